@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/Button.h"
+#include "controls/CustomForm.h"
+#include "controls/Edit.h"
+
+// The main window. Its layout, texts and the binding of the button to Button1Click come from
+// its stored description; code assigns none of them.
+class TForm1 : public TForm {
+  PUBLISHED_CLASS
+ public:
+  using TForm::TForm;
+
+  TButton* Button1 = nullptr;
+  TEdit* Edit1 = nullptr;
+
+  void Button1Click(TObject* Sender);
+};
+
+inline constexpr std::string_view Greeting = "Hello Raspberry !!!";
+
+extern TForm1* Form1;

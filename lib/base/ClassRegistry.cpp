@@ -1,0 +1,24 @@
+#include "base/ClassRegistry.h"
+
+#include <vector>
+
+#include "base/Text.h"
+
+namespace {
+std::vector<const TClassInfo*>& Registry() {
+  static std::vector<const TClassInfo*> classes;
+  return classes;
+}
+}  // namespace
+
+bool RegisterClass(const TClassInfo& cls) {
+  if (FindRegisteredClass(cls.name) == &cls) return false;
+  Registry().push_back(&cls);
+  return true;
+}
+
+const TClassInfo* FindRegisteredClass(std::string_view name) {
+  for (const TClassInfo* cls : Registry())
+    if (SameText(cls->name, name)) return cls;
+  return nullptr;
+}

@@ -1,0 +1,80 @@
+#include "base/Component.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "base/Text.h"
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TComponent::SetName>("Name"),
+};
+}  // namespace
+
+constinit const TClassInfo TComponent::classInfo{.name = "TComponent",
+                                                 .parent = &TPersistent::classInfo,
+                                                 .create = CreatorOf<TComponent>(),
+                                                 .properties = kPublished};
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner) owner->InsertComponent(*this);
+}
+
+TComponent::~TComponent() {
+  state_.Include(csDestroying);
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(*this);
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) delete components_.back();
+}
+
+void TComponent::InsertComponent(TComponent& child) {
+  components_.push_back(&child);
+  child.owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent& child) {
+  child.SetReference(false);
+  // Components leave mostly in reverse order of creation, so the search starts at the end.
+  auto it = std::find(components_.rbegin(), components_.rend(), &child);
+  assert(it != components_.rend());
+  components_.erase(std::next(it).base());
+  child.owner_ = nullptr;
+}
+
+void TComponent::SetReference(bool enable) {
+  if (!owner_ || name_.empty()) return;
+  const TFieldInfo* field = owner_->ClassType().FindField(name_);
+  if (!field) return;
+  if (enable) {
+    if (InheritsFrom(*field->fieldClass)) field->set(*owner_, this);
+  } else if (field->get(*owner_) == this) {
+    field->set(*owner_, nullptr);
+  }
+}
+
+void TComponent::SetName(std::string_view name) {
+  if (name == name_) return;
+  SetReference(false);
+  name_ = name;
+  SetReference(true);
+}
+
+std::string_view TComponent::DisplayName() const {
+  return name_.empty() ? ClassName() : std::string_view(name_);
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : components_)
+    if (SameText(c->name_, name)) return c;
+  return nullptr;
+}
+
+void TComponent::Loaded() { state_.Exclude(csLoading); }
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::SetChildOrder(int) {}

@@ -1,0 +1,24 @@
+#include "base/IntegerConstants.h"
+
+#include <vector>
+
+#include "base/Text.h"
+
+namespace {
+std::vector<std::span<const TIntegerConstant>>& Tables() {
+  static std::vector<std::span<const TIntegerConstant>> tables;
+  return tables;
+}
+}  // namespace
+
+bool RegisterIntegerConstants(std::span<const TIntegerConstant> constants) {
+  Tables().push_back(constants);
+  return true;
+}
+
+std::optional<int32_t> FindIntegerConstant(std::string_view name) {
+  for (auto table : Tables())
+    for (const TIntegerConstant& c : table)
+      if (SameText(c.name, name)) return c.value;
+  return std::nullopt;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// Integer constants that a stream may store by name in place of the number (a button's modal
+// result, say), registered by the classes that define them.
+struct TIntegerConstant {
+  std::string_view name;
+  int32_t value;
+};
+
+bool RegisterIntegerConstants(std::span<const TIntegerConstant> constants);
+std::optional<int32_t> FindIntegerConstant(std::string_view name);

@@ -1,0 +1,20 @@
+#pragma once
+
+// The library's message texts. Placeholders are filled with Format().
+namespace msg {
+inline constexpr const char* InvalidFilerSignature = "Invalid Filer Signature";
+inline constexpr const char* ReadError = "Read Error";
+inline constexpr const char* UnknownProperty = "Unknown property: \"%s\"";
+inline constexpr const char* InvalidPropertyValue = "Invalid value for property";
+inline constexpr const char* InvalidChildPosition = "Invalid property value";
+inline constexpr const char* PropertyReadOnly = "Property is read-only";
+inline constexpr const char* ErrorReading = "Error reading %s%s%s: %s";
+inline constexpr const char* ClassNotFound = "Class \"%s\" not found";
+inline constexpr const char* InheritedNotFound = "Inherited component \"%s\" not found";
+inline constexpr const char* FormResourceNotFound =
+    "Form resource %s not found. For resourceless forms CreateNew constructor must be used. See "
+    "the global variable RequireDerivedFormResource.";
+inline constexpr const char* ResourceNotFound = "Resource %s not found";
+inline constexpr const char* ExceptionReport =
+    "%s%sPress OK to ignore and risk data corruption.%sPress Cancel to kill the program.";
+}  // namespace msg

@@ -1,0 +1,266 @@
+#pragma once
+
+// Run-time type information of the class library: what a class publishes to the reader of
+// component streams. Every class declares its published face once, in tables beside the class:
+//
+//   properties  name, kind and setter (and, for object properties, a getter)
+//   fields      component fields that naming fills in: field name and the class of the field
+//   handlers    methods with the notify-event signature that a stream can bind by name
+//
+// Lookups walk up to the ancestors and compare names without regard to ASCII case.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class TObject;
+class TPersistent;
+class TComponent;
+struct TClassInfo;
+
+// A handler bound to the object it runs on: the notify-event type. `Sender` is the object that
+// raised the event.
+struct TNotifyEvent {
+  using Code = void (*)(TObject& self, TObject* sender);
+  TObject* data = nullptr;
+  Code code = nullptr;
+
+  explicit operator bool() const { return code != nullptr; }
+  void operator()(TObject* sender) const {
+    if (code) code(*data, sender);
+  }
+  friend bool operator==(const TNotifyEvent&, const TNotifyEvent&) = default;
+};
+
+// The names of an enumeration's members, in value order.
+struct TEnumInfo {
+  std::string_view name;
+  std::span<const std::string_view> members;
+
+  // The member's value, or -1 when `ident` names no member.
+  int ValueOf(std::string_view ident) const;
+  std::string_view NameOf(int value) const;
+};
+
+// A set of the members 0 to 31 of an enumeration.
+template <class E>
+class TSet {
+ public:
+  constexpr TSet() = default;
+  constexpr TSet(std::initializer_list<E> members) {
+    for (E m : members) Include(m);
+  }
+  static constexpr TSet FromBits(uint32_t bits) {
+    TSet s;
+    s.bits_ = bits;
+    return s;
+  }
+  constexpr bool Contains(E m) const { return (bits_ >> unsigned(m)) & 1u; }
+  constexpr void Include(E m) { bits_ |= 1u << unsigned(m); }
+  constexpr void Exclude(E m) { bits_ &= ~(1u << unsigned(m)); }
+  constexpr uint32_t Bits() const { return bits_; }
+  constexpr bool Empty() const { return bits_ == 0; }
+  friend constexpr bool operator==(TSet, TSet) = default;
+
+ private:
+  uint32_t bits_ = 0;
+};
+
+// Declares an enumeration's name table; the names must follow the members' order.
+#define PUBLISHED_ENUM(Type, ...)                                        \
+  inline constexpr std::string_view Type##Names[] = {__VA_ARGS__};       \
+  inline constexpr TEnumInfo Type##Info{#Type, Type##Names};             \
+  constexpr const TEnumInfo& TypeInfoOf(Type) { return Type##Info; }
+
+enum class TPropKind { Integer, Int64, Float, Text, Event, Enumeration, Boolean, Set, Object };
+
+struct TPropInfo {
+  std::string_view name;
+  TPropKind kind = TPropKind::Integer;
+  const TEnumInfo* enumInfo = nullptr;      // Enumeration and Set
+  const TClassInfo* objectClass = nullptr;  // Object
+  // Setters; a property without one is read-only. Ordinal kinds (Integer, Int64, Enumeration,
+  // Boolean, Set) share one.
+  void (*setOrdinal)(TObject&, int64_t) = nullptr;
+  void (*setFloat)(TObject&, double) = nullptr;
+  void (*setText)(TObject&, std::string_view) = nullptr;
+  void (*setEvent)(TObject&, TNotifyEvent) = nullptr;
+  void (*setObject)(TObject&, TObject*) = nullptr;
+  // The object an Object property holds (a collection or another sub-object).
+  TPersistent* (*getObject)(TObject&) = nullptr;
+
+  bool HasSetter() const {
+    return setOrdinal || setFloat || setText || setEvent || setObject;
+  }
+};
+
+struct TFieldInfo {
+  std::string_view name;
+  const TClassInfo* fieldClass = nullptr;
+  TComponent* (*get)(TObject& owner) = nullptr;
+  void (*set)(TObject& owner, TComponent* value) = nullptr;
+};
+
+struct THandlerInfo {
+  std::string_view name;
+  TNotifyEvent::Code code = nullptr;
+};
+
+struct TClassInfo {
+  std::string_view name;
+  const TClassInfo* parent = nullptr;
+  // Creates an instance with an owner, for the reader; null for classes it cannot create.
+  TComponent* (*create)(TComponent* owner) = nullptr;
+  std::span<const TPropInfo> properties;
+  std::span<const TFieldInfo> fields;
+  std::span<const THandlerInfo> handlers;
+
+  bool InheritsFrom(const TClassInfo& ancestor) const;
+  const TPropInfo* FindProperty(std::string_view name) const;
+  const TFieldInfo* FindField(std::string_view name) const;
+  const THandlerInfo* FindHandler(std::string_view name) const;
+  // The class of a declared component field whose class is named `className`.
+  const TClassInfo* FindFieldClass(std::string_view className) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Builders for the tables. The kind of a property follows from its setter's argument type.
+
+namespace typeinfo_detail {
+template <class>
+struct MemberTraits;
+template <class C, class A>
+struct MemberTraits<void (C::*)(A)> {
+  using Class = C;
+  using Arg = std::remove_cvref_t<A>;
+};
+template <class C, class R>
+struct MemberTraits<R* (C::*)()> {
+  using Class = C;
+  using Result = R;
+};
+template <class C, class F>
+struct MemberTraits<F C::*> {
+  using Class = C;
+  using Field = F;
+};
+template <class>
+struct IsSet : std::false_type {};
+template <class E>
+struct IsSet<TSet<E>> : std::true_type {
+  using Element = E;
+};
+}  // namespace typeinfo_detail
+
+template <auto Setter>
+constexpr TPropInfo Property(std::string_view name) {
+  using Traits = typeinfo_detail::MemberTraits<decltype(Setter)>;
+  using C = typename Traits::Class;
+  using A = typename Traits::Arg;
+  TPropInfo p{.name = name};
+  if constexpr (std::is_same_v<A, bool>) {
+    p.kind = TPropKind::Boolean;
+    p.setOrdinal = [](TObject& o, int64_t v) { (static_cast<C&>(o).*Setter)(v != 0); };
+  } else if constexpr (std::is_same_v<A, int32_t>) {
+    p.kind = TPropKind::Integer;
+    p.setOrdinal = [](TObject& o, int64_t v) { (static_cast<C&>(o).*Setter)(int32_t(v)); };
+  } else if constexpr (std::is_same_v<A, int64_t>) {
+    p.kind = TPropKind::Int64;
+    p.setOrdinal = [](TObject& o, int64_t v) { (static_cast<C&>(o).*Setter)(v); };
+  } else if constexpr (std::is_same_v<A, double>) {
+    p.kind = TPropKind::Float;
+    p.setFloat = [](TObject& o, double v) { (static_cast<C&>(o).*Setter)(v); };
+  } else if constexpr (std::is_same_v<A, std::string_view>) {
+    p.kind = TPropKind::Text;
+    p.setText = [](TObject& o, std::string_view v) { (static_cast<C&>(o).*Setter)(v); };
+  } else if constexpr (std::is_enum_v<A>) {
+    p.kind = TPropKind::Enumeration;
+    p.enumInfo = &TypeInfoOf(A{});
+    p.setOrdinal = [](TObject& o, int64_t v) { (static_cast<C&>(o).*Setter)(A(v)); };
+  } else if constexpr (typeinfo_detail::IsSet<A>::value) {
+    p.kind = TPropKind::Set;
+    p.enumInfo = &TypeInfoOf(typename typeinfo_detail::IsSet<A>::Element{});
+    p.setOrdinal = [](TObject& o, int64_t v) {
+      (static_cast<C&>(o).*Setter)(A::FromBits(uint32_t(v)));
+    };
+  } else if constexpr (std::is_same_v<A, TNotifyEvent>) {
+    p.kind = TPropKind::Event;
+    p.setEvent = [](TObject& o, TNotifyEvent v) { (static_cast<C&>(o).*Setter)(v); };
+  } else {
+    static_assert(std::is_pointer_v<A>, "unsupported property type");
+    using Target = std::remove_pointer_t<A>;
+    p.kind = TPropKind::Object;
+    p.objectClass = &Target::classInfo;
+    // The reader checks the class of the object before it calls the setter.
+    p.setObject = [](TObject& o, TObject* v) {
+      (static_cast<C&>(o).*Setter)(static_cast<Target*>(v));
+    };
+  }
+  return p;
+}
+
+// An object property read through its getter: a collection that the stream fills in, or a
+// sub-object whose own properties a property path reaches.
+template <auto Getter>
+constexpr TPropInfo Subobject(std::string_view name) {
+  using Traits = typeinfo_detail::MemberTraits<decltype(Getter)>;
+  using C = typename Traits::Class;
+  using R = typename Traits::Result;
+  return TPropInfo{
+      .name = name,
+      .kind = TPropKind::Object,
+      .objectClass = &R::classInfo,
+      .getObject = [](TObject& o) -> TPersistent* { return (static_cast<C&>(o).*Getter)(); },
+  };
+}
+
+// A property that a stream may not set.
+constexpr TPropInfo ReadOnlyProperty(std::string_view name, TPropKind kind) {
+  return TPropInfo{.name = name, .kind = kind};
+}
+
+template <auto Member>
+constexpr TFieldInfo Field(std::string_view name) {
+  using Traits = typeinfo_detail::MemberTraits<decltype(Member)>;
+  using C = typename Traits::Class;
+  using F = std::remove_pointer_t<typename Traits::Field>;
+  return TFieldInfo{
+      .name = name,
+      .fieldClass = &F::classInfo,
+      .get = [](TObject& o) -> TComponent* { return static_cast<C&>(o).*Member; },
+      // Callers assign only components whose class inherits from the field's class.
+      .set = [](TObject& o, TComponent* v) { static_cast<C&>(o).*Member = static_cast<F*>(v); },
+  };
+}
+
+template <auto Method>
+constexpr THandlerInfo Handler(std::string_view name) {
+  using C = typename typeinfo_detail::MemberTraits<decltype(Method)>::Class;
+  return THandlerInfo{
+      .name = name,
+      .code = [](TObject& self, TObject* sender) { (static_cast<C&>(self).*Method)(sender); },
+  };
+}
+
+// Declares, inside a class, its type information and its answer to ClassType().
+#define PUBLISHED_CLASS                                                       \
+ public:                                                                      \
+  static const TClassInfo classInfo;                                          \
+  const TClassInfo& ClassType() const override { return classInfo; }         \
+                                                                              \
+ private:
+
+template <class T>
+T* ConstructComponent(TComponent* owner);
+
+// Makes the `create` entry of a class's type information.
+template <class T>
+constexpr auto CreatorOf() -> TComponent* (*)(TComponent*) {
+  if constexpr (std::is_abstract_v<T> || !std::is_constructible_v<T, TComponent*>) {
+    return nullptr;
+  } else {
+    return [](TComponent* owner) -> TComponent* { return ConstructComponent<T>(owner); };
+  }
+}

@@ -1,0 +1,60 @@
+#include "controls/Button.h"
+
+#include "base/ClassRegistry.h"
+#include "base/IntegerConstants.h"
+#include "controls/CustomForm.h"
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TButton::SetCaption>("Caption"),
+    Property<&TButton::SetDefault>("Default"),
+    Property<&TButton::SetCancel>("Cancel"),
+    Property<&TButton::SetModalResult>("ModalResult"),
+    Property<&TButton::SetAutoSize>("AutoSize"),
+    Property<&TButton::SetOnClick>("OnClick"),
+    Property<&TButton::SetTabOrder>("TabOrder"),
+    Property<&TButton::SetTabStop>("TabStop"),
+};
+
+constexpr TIntegerConstant kModalResults[] = {
+    {"mrNone", mrNone},   {"mrOk", mrOk},         {"mrCancel", mrCancel},
+    {"mrAbort", mrAbort}, {"mrRetry", mrRetry},   {"mrIgnore", mrIgnore},
+    {"mrYes", mrYes},     {"mrNo", mrNo},         {"mrAll", mrAll},
+    {"mrNoToAll", mrNoToAll}, {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose},
+};
+[[maybe_unused]] const bool kRegistered =
+    RegisterClass(TButton::classInfo) && RegisterIntegerConstants(kModalResults);
+}  // namespace
+
+constinit const TClassInfo TButton::classInfo{.name = "TButton",
+                                              .parent = &TWinControl::classInfo,
+                                              .create = CreatorOf<TButton>(),
+                                              .properties = kPublished};
+
+void TButton::SetDefault(bool v) {
+  if (v == default_) return;
+  default_ = v;
+  Changed(TControlAspect::Style);
+}
+
+void TButton::SetCancel(bool v) {
+  if (v == cancel_) return;
+  cancel_ = v;
+  Changed(TControlAspect::Style);
+}
+
+void TButton::SetAutoSize(bool v) {
+  if (v == autoSize_) return;
+  autoSize_ = v;
+  Changed(TControlAspect::Bounds);
+}
+
+void TButton::Click() {
+  if (modalResult_ != mrNone)
+    if (TCustomForm* form = GetParentForm(*this)) form->SetModalResult(modalResult_);
+  onClick_(this);
+}
+
+std::unique_ptr<TControlHandle> TButton::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}

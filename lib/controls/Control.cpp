@@ -1,0 +1,177 @@
+#include "controls/Control.h"
+
+#include <algorithm>
+
+namespace {
+constexpr TPropInfo kControlPublished[] = {
+    Property<&TControl::SetLeft>("Left"),       Property<&TControl::SetTop>("Top"),
+    Property<&TControl::SetWidth>("Width"),     Property<&TControl::SetHeight>("Height"),
+    Property<&TControl::SetVisible>("Visible"), Property<&TControl::SetEnabled>("Enabled"),
+    Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
+};
+}  // namespace
+
+constinit const TClassInfo TControl::classInfo{.name = "TControl",
+                                               .parent = &TComponent::classInfo,
+                                               .properties = kControlPublished};
+constinit const TClassInfo TWinControl::classInfo{.name = "TWinControl",
+                                                  .parent = &TControl::classInfo};
+
+// ---------------------------------------------------------------------------------------------
+// TControl
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Changed(TControlAspect::Bounds);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  Changed(TControlAspect::Visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Changed(TControlAspect::Enabled);
+}
+
+void TControl::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  Changed(TControlAspect::Text);
+}
+
+void TControl::SetName(std::string_view name) {
+  const bool follows = !ComponentState().Contains(csLoading) && text_ == Name();
+  const std::string oldName = Name();
+  TComponent::SetName(name);
+  if (follows && Name() != oldName) SetText(Name());
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveControl(*this);
+  parent_ = parent;
+  if (parent_) parent_->InsertControl(*this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (parent && parent->InheritsFrom(TWinControl::classInfo))
+    SetParent(static_cast<TWinControl*>(parent));
+}
+
+void TControl::SetChildOrder(int position) {
+  if (parent_) parent_->MoveControl(*this, position);
+}
+
+void TControl::Changed(TControlAspect aspect) {
+  // Whether a control takes part in focus moves depends on these; its parent keeps that list.
+  if (parent_ && (aspect == TControlAspect::Visible || aspect == TControlAspect::Enabled))
+    parent_->Changed(TControlAspect::TabOrder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TWinControl
+
+TWinControl::~TWinControl() {
+  SetState(csDestroying);
+  // The owned controls go first, while this control is still whole; controls owned elsewhere
+  // only lose their parent.
+  DestroyComponents();
+  for (TControl* child : controls_) child->parent_ = nullptr;
+  controls_.clear();
+  handle_.reset();
+}
+
+void TWinControl::SetTabOrder(int32_t order) {
+  if (order == tabOrder_) return;
+  tabOrder_ = order;
+  if (Parent()) Parent()->Changed(TControlAspect::TabOrder);
+}
+
+void TWinControl::SetTabStop(bool stop) {
+  if (stop == tabStop_) return;
+  tabStop_ = stop;
+  if (Parent()) Parent()->Changed(TControlAspect::TabOrder);
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+  std::vector<TWinControl*> list;
+  for (TControl* c : controls_)
+    if (c->InheritsFrom(TWinControl::classInfo)) list.push_back(static_cast<TWinControl*>(c));
+  std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->tabOrder_ < b->tabOrder_;
+  });
+  return list;
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() {
+  if (handle_) handle_->SetFocus();
+}
+
+void TWinControl::HandleNeeded() {
+  if (handle_ || !WidgetSet()) return;
+  handle_ = CreateWidget(*WidgetSet());
+  if (!handle_) return;
+  if (Parent() && Parent()->handle_) Parent()->handle_->AddChild(*handle_);
+  for (TControl* child : controls_)
+    if (child->InheritsFrom(TWinControl::classInfo)) static_cast<TWinControl*>(child)->HandleNeeded();
+  handle_->Update(TControlAspect::TabOrder);
+}
+
+void TWinControl::ClientResized(int32_t dx, int32_t dy) {
+  for (TControl* c : controls_) {
+    const TAnchors a = c->Anchors();
+    int32_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+    if (a.Contains(akRight)) (a.Contains(akLeft) ? width : left) += dx;
+    if (a.Contains(akBottom)) (a.Contains(akTop) ? height : top) += dy;
+    c->SetBounds(left, top, std::max(width, 0), std::max(height, 0));
+  }
+}
+
+void TWinControl::Changed(TControlAspect aspect) {
+  if (ComponentState().Contains(csDestroying)) return;
+  TControl::Changed(aspect);
+  if (handle_) handle_->Update(aspect);
+}
+
+std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) { return nullptr; }
+
+void TWinControl::InsertControl(TControl& control) {
+  controls_.push_back(&control);
+  if (control.InheritsFrom(TWinControl::classInfo)) {
+    // A new control comes last in tab order until its own order is set.
+    auto& added = static_cast<TWinControl&>(control);
+    if (added.tabOrder_ < 0) added.tabOrder_ = ++lastTabOrder_;
+  }
+  if (handle_ && control.InheritsFrom(TWinControl::classInfo))
+    static_cast<TWinControl&>(control).HandleNeeded();
+  Changed(TControlAspect::TabOrder);
+}
+
+void TWinControl::RemoveControl(TControl& control) {
+  // Children mostly leave last first, so the search starts at the end.
+  auto it = std::find(controls_.rbegin(), controls_.rend(), &control);
+  if (it != controls_.rend()) controls_.erase(std::next(it).base());
+  Changed(TControlAspect::TabOrder);
+}
+
+void TWinControl::MoveControl(TControl& control, int position) {
+  std::erase(controls_, &control);
+  const size_t at = std::clamp<size_t>(size_t(std::max(position, 0)), 0, controls_.size());
+  controls_.insert(controls_.begin() + std::ptrdiff_t(at), &control);
+}

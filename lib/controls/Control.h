@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Component.h"
+#include "controls/WidgetSet.h"
+
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+PUBLISHED_ENUM(TAnchorKind, "akLeft", "akTop", "akRight", "akBottom")
+using TAnchors = TSet<TAnchorKind>;
+
+class TWinControl;
+
+// A visible element of a window: position and size in its parent's client area, visibility,
+// enabled state and a text (a caption or an edit's content, as the descendant publishes it).
+class TControl : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  explicit TControl(TComponent* owner) : TComponent(owner) {}
+  ~TControl() override;
+
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  void SetLeft(int32_t v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int32_t v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int32_t v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
+  int32_t Tag() const { return tag_; }
+  void SetTag(int32_t tag) { tag_ = tag; }
+
+  const std::string& Text() const { return text_; }
+  virtual void SetText(std::string_view text);
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* parent);
+  void SetParentComponent(TComponent* parent) override;
+  void SetChildOrder(int position) override;
+
+  // A caption that equals the old name follows a rename, except while loading.
+  void SetName(std::string_view name) override;
+
+ protected:
+  // Tells the toolkit's realisation, if there is one, what changed.
+  virtual void Changed(TControlAspect aspect);
+  std::string text_;
+
+ private:
+  friend class TWinControl;
+  int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TAnchors anchors_{akLeft, akTop};
+  int32_t tag_ = 0;
+  TWinControl* parent_ = nullptr;
+};
+
+// A control that can hold the keyboard focus and child controls, realised by a toolkit widget.
+class TWinControl : public TControl {
+  PUBLISHED_CLASS
+ public:
+  explicit TWinControl(TComponent* owner) : TControl(owner) {}
+  ~TWinControl() override;
+
+  int32_t TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int32_t order);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool stop);
+
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  // The child controls in tab order (ties keep the order of the children).
+  std::vector<TWinControl*> TabList() const;
+  // True when the control can take the focus: it and all its parents visible and enabled.
+  bool CanFocus() const;
+  void SetFocus();
+
+  TControlHandle* Handle() const { return handle_.get(); }
+  bool HandleAllocated() const { return handle_ != nullptr; }
+  // Realises the control (and its children) through the widget set, if there is one.
+  void HandleNeeded();
+
+  // Moves and sizes children anchored to the right or bottom edge after the client area changed
+  // size by (dx, dy).
+  void ClientResized(int32_t dx, int32_t dy);
+
+ protected:
+  void Changed(TControlAspect aspect) override;
+  // Makes this control's realisation; controls that have none answer null.
+  virtual std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet);
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl& control);
+  void RemoveControl(TControl& control);
+  void MoveControl(TControl& control, int position);
+
+  int32_t tabOrder_ = -1;
+  int32_t lastTabOrder_ = -1;
+  bool tabStop_ = true;
+  std::vector<TControl*> controls_;
+  std::unique_ptr<TControlHandle> handle_;
+};

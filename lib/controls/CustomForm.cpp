@@ -1,0 +1,99 @@
+#include "controls/CustomForm.h"
+
+#include "base/DebugLog.h"
+#include "base/Exceptions.h"
+#include "base/Messages.h"
+#include "streaming/DescriptionLoading.h"
+#include "streaming/SkippedProperties.h"
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TCustomForm::SetCaption>("Caption"),
+    Property<&TCustomForm::SetBorderStyle>("BorderStyle"),
+    Property<&TCustomForm::SetBorderIcons>("BorderIcons"),
+    Property<&TCustomForm::SetPosition>("Position"),
+    Property<&TCustomForm::SetWindowState>("WindowState"),
+    Property<&TCustomForm::SetFormStyle>("FormStyle"),
+    Property<&TCustomForm::SetAutoScroll>("AutoScroll"),
+    Property<&TCustomForm::SetActiveControl>("ActiveControl"),
+    Property<&TCustomForm::SetLibVersion>("LibVersion"),
+    Property<&TCustomForm::SetClientWidth>("ClientWidth"),
+    Property<&TCustomForm::SetClientHeight>("ClientHeight"),
+};
+
+// Names that descriptions of older versions store for forms; they no longer mean anything.
+[[maybe_unused]] const bool kSkipped = RegisterSkippedProperty(TForm::classInfo, "OldCreateOrder") &&
+                      RegisterSkippedProperty(TForm::classInfo, "TextHeight") &&
+                      RegisterSkippedProperty(TForm::classInfo, "Scaled") &&
+                      RegisterSkippedProperty(TForm::classInfo, "TransparentColorValue");
+
+TFormHost* host = nullptr;
+}  // namespace
+
+constinit const TClassInfo TCustomForm::classInfo{.name = "TCustomForm",
+                                                  .parent = &TWinControl::classInfo,
+                                                  .properties = kPublished};
+constinit const TClassInfo TForm::classInfo{
+    .name = "TForm", .parent = &TCustomForm::classInfo, .create = CreatorOf<TForm>()};
+
+bool RequireDerivedFormResource = false;
+
+TFormHost* FormHost() { return host; }
+void SetFormHost(TFormHost* formHost) { host = formHost; }
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), libVersion_(LibraryVersion) {
+  SetVisible(false);
+}
+
+TCustomForm::~TCustomForm() = default;
+
+void TCustomForm::AfterConstruction() {
+  if (&ClassType() == &TForm::classInfo) return;
+  formState_.Include(fsCreating);
+  const bool found = LoadDescriptions(*this, TForm::classInfo);
+  formState_.Exclude(fsCreating);
+  if (found) return;
+  const std::string message = Format(msg::FormResourceNotFound, {ClassName()});
+  if (RequireDerivedFormResource) throw EResNotFound(message);
+  DebugLn(message);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  activeControl_ = control;
+  if (control && HandleAllocated() && Visible()) control->SetFocus();
+}
+
+void TCustomForm::Show() {
+  HandleNeeded();
+  if (Visible() && Handle()) Handle()->Update(TControlAspect::Visible);  // to the front
+  SetVisible(true);
+}
+
+void TCustomForm::Close() {
+  // No close query refuses and no close handler changes the action: the main form is freed,
+  // which ends the application; other forms hide.
+  const TCloseAction action = FormHost() && FormHost()->IsMainForm(*this) ? caFree : caHide;
+  if (action == caFree)
+    FormHost()->Terminate();
+  else
+    Hide();
+}
+
+TWinControl* TCustomForm::FirstFocusControl() const {
+  if (activeControl_ && activeControl_->CanFocus()) return activeControl_;
+  for (TWinControl* c : TabList())
+    if (c->TabStop() && c->CanFocus()) return c;
+  return nullptr;
+}
+
+std::unique_ptr<TControlHandle> TCustomForm::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+TCustomForm* GetParentForm(const TControl& control) {
+  const TControl* c = &control;
+  while (c->Parent()) c = c->Parent();
+  return c->InheritsFrom(TCustomForm::classInfo)
+             ? static_cast<TCustomForm*>(const_cast<TControl*>(c))
+             : nullptr;
+}

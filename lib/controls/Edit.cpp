@@ -1,0 +1,78 @@
+#include "controls/Edit.h"
+
+#include <glib.h>
+
+#include "base/ClassRegistry.h"
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TEdit::SetText>("Text"),
+    Property<&TEdit::SetAutoSize>("AutoSize"),
+    Property<&TEdit::SetAutoSelect>("AutoSelect"),
+    Property<&TEdit::SetReadOnly>("ReadOnly"),
+    Property<&TEdit::SetMaxLength>("MaxLength"),
+    Property<&TEdit::SetCharCase>("CharCase"),
+    Property<&TEdit::SetEchoMode>("EchoMode"),
+    Property<&TEdit::SetPasswordChar>("PasswordChar"),
+    Property<&TEdit::SetBorderStyle>("BorderStyle"),
+    Property<&TEdit::SetAlignment>("Alignment"),
+    Property<&TEdit::SetOnChange>("OnChange"),
+    Property<&TEdit::SetTabOrder>("TabOrder"),
+    Property<&TEdit::SetTabStop>("TabStop"),
+};
+[[maybe_unused]] const bool kRegistered = RegisterClass(TEdit::classInfo);
+}  // namespace
+
+constinit const TClassInfo TEdit::classInfo{.name = "TEdit",
+                                            .parent = &TWinControl::classInfo,
+                                            .create = CreatorOf<TEdit>(),
+                                            .properties = kPublished};
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {}
+
+void TEdit::SetText(std::string_view text) {
+  const std::string cased = Cased(text);
+  if (cased == text_) return;
+  text_ = cased;
+  modified_ = false;
+  Changed(TControlAspect::Text);
+  Change();
+}
+
+void TEdit::TextEdited(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  modified_ = true;
+  Change();
+}
+
+void TEdit::SetAutoSize(bool v) {
+  if (v == autoSize_) return;
+  autoSize_ = v;
+  Changed(TControlAspect::Bounds);
+}
+
+void TEdit::SetCharCase(TEditCharCase v) {
+  if (v == charCase_) return;
+  charCase_ = v;
+  SetText(text_);
+}
+
+void TEdit::NaturalHeight(int32_t height) {
+  if (autoSize_) SetHeight(height);
+}
+
+std::string TEdit::Cased(std::string_view text) const {
+  if (charCase_ == ecNormal || text.empty()) return std::string(text);
+  // Case mapping needs well-formed UTF-8; stored bytes need not be.
+  gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
+  gchar* converted = charCase_ == ecUppercase ? g_utf8_strup(valid, -1) : g_utf8_strdown(valid, -1);
+  std::string result(converted);
+  g_free(converted);
+  g_free(valid);
+  return result;
+}
+
+std::unique_ptr<TControlHandle> TEdit::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}

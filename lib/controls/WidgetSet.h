@@ -1,0 +1,55 @@
+#pragma once
+
+// The seam between the component layer and a toolkit. Controls hold a handle, the toolkit's
+// realisation of them, made by the widget set when the control is first needed on screen; the
+// handle reads the control's properties and reports what the user does back to the control.
+// Without a widget set (a tool, a test without a display) controls are plain data.
+
+#include <memory>
+#include <string_view>
+
+class TWinControl;
+class TCustomForm;
+class TButton;
+class TEdit;
+
+// What changed on a control, for its handle to bring the widget up to date.
+enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style };
+
+class TControlHandle {
+ public:
+  virtual ~TControlHandle() = default;
+  virtual void Update(TControlAspect aspect) = 0;
+  virtual void SetFocus() = 0;
+  // Places a child control's handle on this one's client area; false when it takes none.
+  virtual bool AddChild(TControlHandle& /*child*/) { return false; }
+};
+
+struct TScreenInfo {
+  int pixelsPerInch = 96;
+  int colorDepth = 24;
+};
+
+enum class TMessageBoxAnswer { Ok, Cancel, Other };
+
+class TWidgetSet {
+ public:
+  virtual ~TWidgetSet() = default;
+
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TButton& button) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) = 0;
+
+  // Dispatches every pending event without blocking.
+  virtual void ProcessPendingEvents() = 0;
+  // Sleeps until one event arrives and dispatches it.
+  virtual void WaitForEvent() = 0;
+
+  virtual TScreenInfo ScreenInfo() = 0;
+  // A modal error box with OK (the default) and Cancel.
+  virtual TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text) = 0;
+};
+
+// The widget set in use, or null.
+TWidgetSet* WidgetSet();
+void SetWidgetSet(TWidgetSet* widgetSet);

@@ -1,0 +1,454 @@
+#include "streaming/Reader.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/ClassRegistry.h"
+#include "base/Collection.h"
+#include "base/IntegerConstants.h"
+#include "base/Messages.h"
+#include "base/Text.h"
+#include "streaming/Extended.h"
+#include "streaming/SkippedProperties.h"
+#include "streaming/StreamErrors.h"
+
+namespace {
+constexpr std::string_view kSignature = "TPF0";
+
+bool IsInteger32Tag(TValueType t) { return t == vaInt8 || t == vaInt16 || t == vaInt32; }
+
+[[noreturn]] void InvalidValue() { throw EReadError(msg::InvalidPropertyValue); }
+
+TReadObserver* observer = nullptr;
+
+std::string SetText(const TEnumInfo& info, uint32_t bits) {
+  std::string shown = "[";
+  for (size_t i = 0; i < info.members.size() && i < 32; ++i) {
+    if (!((bits >> i) & 1u)) continue;
+    if (shown.size() > 1) shown += ',';
+    shown += info.members[i];
+  }
+  return shown + "]";
+}
+
+std::string FloatText(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+}  // namespace
+
+void SetReadObserver(TReadObserver* newObserver) { observer = newObserver; }
+
+void TReader::Report(std::string_view name, std::string_view value) {
+  if (observer) observer->PropertyRead(name, value, itemLevel_);
+}
+
+// Counts one level of nesting for as long as it lives.
+class TReader::DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) {
+    if (++depth_ > MaxDepth) throw EEndOfStream();
+  }
+  ~DepthGuard() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
+void TReader::ReadRootComponent(TComponent& root, std::vector<TComponent*>& read) {
+  try {
+    ReadRoot(root, read);
+  } catch (...) {
+    if (observer) observer->ReadingFailed(Position());
+    throw;
+  }
+}
+
+void TReader::ReadRoot(TComponent& root, std::vector<TComponent*>& read) {
+  if (cursor_.ReadBytes(kSignature.size()) != kSignature)
+    throw EReadError(msg::InvalidFilerSignature);
+  root_ = owner_ = &root;
+  read_ = &read;
+  // The stored class name is not compared with the root's: a description may be read into any
+  // root.
+  const RecordHeader header = ReadRecordHeader();
+  root.SetState(csLoading);
+  root.SetState(csReading);
+  root.SetName(header.name);
+  if (observer) observer->ObjectStarted(root);
+  if (std::find(read.begin(), read.end(), &root) == read.end()) read.push_back(&root);
+  ReadBody(root);
+  root.ClearState(csReading);
+  ResolveFixups();
+}
+
+TReader::RecordHeader TReader::ReadRecordHeader() {
+  RecordHeader header;
+  const uint8_t first = cursor_.PeekByte();
+  if ((first & FilerFlagsPrefix) == FilerFlagsPrefix) {
+    cursor_.ReadByte();
+    header.flags = TFilerFlags::FromBits(first & 0x0F);
+    if (header.flags.Contains(ffChildPos)) {
+      const TValueType type = ReadValueType();
+      if (!IsInteger32Tag(type)) throw EReadError(msg::InvalidChildPosition);
+      header.childPosition = ReadInteger(type);
+    }
+  }
+  header.className = cursor_.ReadShortString();
+  header.name = cursor_.ReadShortString();
+  return header;
+}
+
+void TReader::ReadBody(TComponent& object) {
+  ReadProperties(object);
+  while (NextValueType() != vaNull) ReadChild(object);
+  ReadValueType();
+}
+
+void TReader::ReadChild(TComponent& parent) {
+  DepthGuard guard(depth_);
+  const RecordHeader header = ReadRecordHeader();
+  TComponent* child;
+  if (header.flags.Contains(ffInherited)) {
+    // The object exists already, made by the description of an ancestor class.
+    child = owner_->FindComponent(header.name);
+    if (!child) throw EReadError(Format(msg::InheritedNotFound, {header.name}));
+  } else {
+    child = FindComponentClass(header.className).create(owner_);
+    child->SetState(csLoading);
+    child->SetParentComponent(&parent);
+    child->SetName(header.name);
+  }
+  if (header.childPosition) child->SetChildOrder(*header.childPosition);
+  if (observer) observer->ObjectStarted(*child);
+  if (header.flags.Contains(ffInherited)) {
+    if (std::find(read_->begin(), read_->end(), child) == read_->end()) read_->push_back(child);
+  } else {
+    read_->push_back(child);
+  }
+
+  // An inline object is a nested root: it owns what its record creates and binds its handlers.
+  TComponent* const outerRoot = root_;
+  TComponent* const outerOwner = owner_;
+  if (header.flags.Contains(ffInline)) root_ = owner_ = child;
+  child->SetState(csReading);
+  ReadBody(*child);
+  child->ClearState(csReading);
+  root_ = outerRoot;
+  owner_ = outerOwner;
+}
+
+const TClassInfo& TReader::FindComponentClass(std::string_view className) const {
+  for (const TClassInfo* c = &root_->ClassType(); c; c = c->parent)
+    for (const TFieldInfo& f : c->fields)
+      if (f.fieldClass->create && SameText(f.fieldClass->name, className)) return *f.fieldClass;
+  const TClassInfo* registered = FindRegisteredClass(className);
+  if (registered && registered->create && registered->InheritsFrom(TComponent::classInfo))
+    return *registered;
+  throw EClassNotFound(Format(msg::ClassNotFound, {className}));
+}
+
+void TReader::ReadProperties(TPersistent& instance) {
+  while (NextValueType() != vaNull) ReadProperty(instance);
+  ReadValueType();
+}
+
+void TReader::ReadProperty(TPersistent& instance) {
+  const std::string_view storedName = cursor_.ReadShortString();
+  try {
+    // A name may be a path that reaches a property of an object held by another property.
+    TPersistent* target = &instance;
+    std::string_view rest = storedName;
+    const TPropInfo* property = nullptr;
+    for (;;) {
+      const size_t dot = rest.find('.');
+      property = target->ClassType().FindProperty(rest.substr(0, dot));
+      if (dot == std::string_view::npos || !property) break;
+      target = property->kind == TPropKind::Object && property->getObject
+                   ? property->getObject(*target)
+                   : nullptr;
+      if (!target) {
+        property = nullptr;
+        break;
+      }
+      rest.remove_prefix(dot + 1);
+    }
+    if (!property) {
+      if (IsSkippedProperty(instance.ClassType(), storedName)) {
+        SkipValue();
+        Report(storedName, "(passed over)");
+        return;
+      }
+      throw EReadError(Format(msg::UnknownProperty, {storedName}));
+    }
+    ReadPropertyValue(*target, *property, storedName);
+  } catch (const EEndOfStream&) {
+    throw;
+  } catch (const EPropertyError&) {
+    throw;
+  } catch (const Exception& e) {
+    throw EPropertyError(
+        Format(msg::ErrorReading, {instance.DisplayName(), ".", storedName, e.Message()}));
+  }
+}
+
+void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property,
+                                std::string_view storedName) {
+  if (property.kind == TPropKind::Object && property.getObject &&
+      NextValueType() == vaCollection) {
+    ReadValueType();
+    TPersistent* held = property.getObject(instance);
+    if (!held || !held->InheritsFrom(TCollection::classInfo)) InvalidValue();
+    Report(storedName, "<collection>");
+    ReadCollection(static_cast<TCollection&>(*held));
+    return;
+  }
+  if (!property.HasSetter()) throw EReadError(msg::PropertyReadOnly);
+
+  const TValueType type = ReadValueType();
+  switch (property.kind) {
+    case TPropKind::Integer: {
+      const int32_t value = ReadInteger(type);
+      property.setOrdinal(instance, value);
+      if (observer) Report(storedName, std::to_string(value));
+      break;
+    }
+    case TPropKind::Int64: {
+      const int64_t value = ReadInt64(type);
+      property.setOrdinal(instance, value);
+      if (observer) Report(storedName, std::to_string(value));
+      break;
+    }
+    case TPropKind::Float: {
+      const double value = ReadFloat(type);
+      property.setFloat(instance, value);
+      if (observer) Report(storedName, FloatText(value));
+      break;
+    }
+    case TPropKind::Text: {
+      const std::string value = ReadText(type);
+      property.setText(instance, value);
+      if (observer) Report(storedName, '"' + value + '"');
+      break;
+    }
+    case TPropKind::Boolean:
+      if (type != vaFalse && type != vaTrue) InvalidValue();
+      property.setOrdinal(instance, type == vaTrue);
+      Report(storedName, type == vaTrue ? "True" : "False");
+      break;
+    case TPropKind::Enumeration: {
+      const int value = property.enumInfo->ValueOf(ReadIdentifier(type));
+      if (value < 0) InvalidValue();
+      property.setOrdinal(instance, value);
+      Report(storedName, property.enumInfo->NameOf(value));
+      break;
+    }
+    case TPropKind::Set: {
+      if (type != vaSet) InvalidValue();
+      uint32_t bits = 0;
+      for (std::string_view name; !(name = cursor_.ReadShortString()).empty();) {
+        const int member = property.enumInfo->ValueOf(name);
+        if (member >= 0 && member < 32) bits |= 1u << member;
+      }
+      property.setOrdinal(instance, bits);
+      if (observer) Report(storedName, SetText(*property.enumInfo, bits));
+      break;
+    }
+    case TPropKind::Event: {
+      if (type == vaNil) {
+        property.setEvent(instance, {});
+        Report(storedName, "nil");
+        break;
+      }
+      const THandlerInfo* handler = root_->ClassType().FindHandler(ReadIdentifier(type));
+      if (!handler) InvalidValue();
+      property.setEvent(instance, TNotifyEvent{root_, handler->code});
+      Report(storedName, handler->name);
+      break;
+    }
+    case TPropKind::Object:
+      if (type == vaNil) {
+        property.setObject(instance, nullptr);
+        Report(storedName, "nil");
+      } else {
+        // Components may be named before their records are read: assigned once the root is.
+        const std::string_view name = ReadIdentifier(type);
+        fixups_.push_back({&instance, &property, storedName, root_, name});
+        Report(storedName, name);
+      }
+      break;
+  }
+}
+
+void TReader::ReadCollection(TCollection& collection) {
+  DepthGuard guard(depth_);
+  if (NextValueType() != vaNull) {
+    // The old items go; so do references still waiting to be set on them.
+    std::erase_if(fixups_, [&](const Fixup& f) {
+      for (int i = 0; i < collection.Count(); ++i)
+        if (f.instance == &collection.Item(i)) return true;
+      return false;
+    });
+    collection.Clear();
+  }
+  ++itemLevel_;
+  while (NextValueType() != vaNull) {
+    if (ReadValueType() != vaList) InvalidValue();  // an order value before the item included
+    TCollectionItem& item = collection.Add();
+    Report("-", item.ClassName());
+    ReadProperties(item);
+  }
+  --itemLevel_;
+  ReadValueType();
+}
+
+void TReader::ResolveFixups() {
+  for (const Fixup& f : fixups_) {
+    TComponent* target = SameText(f.root->Name(), f.componentName)
+                             ? f.root
+                             : f.root->FindComponent(f.componentName);
+    if (!target || !target->InheritsFrom(*f.property->objectClass)) continue;
+    try {
+      f.property->setObject(*f.instance, target);
+    } catch (const Exception& e) {
+      throw EPropertyError(Format(
+          msg::ErrorReading, {f.instance->DisplayName(), ".", f.propertyName, e.Message()}));
+    }
+  }
+  fixups_.clear();
+}
+
+void TReader::SkipValue() {
+  const TValueType type = ReadValueType();
+  switch (type) {
+    case vaNull:
+    case vaFalse:
+    case vaTrue:
+    case vaNil:
+      return;
+    case vaList: {
+      DepthGuard guard(depth_);
+      while (NextValueType() != vaNull) SkipValue();
+      ReadValueType();
+      return;
+    }
+    case vaInt8:
+      return cursor_.Skip(1);
+    case vaInt16:
+      return cursor_.Skip(2);
+    case vaInt32:
+    case vaSingle:
+      return cursor_.Skip(4);
+    case vaInt64:
+    case vaCurrency:
+    case vaDate:
+      return cursor_.Skip(8);
+    case vaExtended:
+      return cursor_.Skip(10);
+    case vaString:
+    case vaIdent:
+      cursor_.ReadShortString();
+      return;
+    case vaBinary:
+    case vaLString:
+      return cursor_.Skip(cursor_.ReadUInt32());
+    case vaWString:
+    case vaUString: {
+      const uint64_t bytes = uint64_t(cursor_.ReadUInt32()) * 2;
+      if (bytes > cursor_.Remaining()) throw EEndOfStream();
+      return cursor_.Skip(size_t(bytes));
+    }
+    case vaSet:
+      while (!cursor_.ReadShortString().empty()) {
+      }
+      return;
+    case vaCollection: {
+      DepthGuard guard(depth_);
+      while (NextValueType() != vaNull) {
+        if (IsInteger32Tag(NextValueType())) SkipValue();  // the item's order value
+        if (ReadValueType() != vaList) InvalidValue();
+        while (NextValueType() != vaNull) {
+          cursor_.ReadShortString();
+          SkipValue();
+        }
+        ReadValueType();
+      }
+      ReadValueType();
+      return;
+    }
+    case vaUTF8String:
+    case vaQWord:
+    default:
+      InvalidValue();
+  }
+}
+
+int32_t TReader::ReadInteger(TValueType type) {
+  switch (type) {
+    case vaInt8:
+      return cursor_.ReadInt8();
+    case vaInt16:
+      return cursor_.ReadInt16();
+    case vaInt32:
+      return cursor_.ReadInt32();
+    case vaIdent:
+      if (auto value = FindIntegerConstant(cursor_.ReadShortString())) return *value;
+      [[fallthrough]];
+    default:
+      InvalidValue();
+  }
+}
+
+int64_t TReader::ReadInt64(TValueType type) {
+  if (type == vaInt64) return cursor_.ReadInt64();
+  if (IsInteger32Tag(type)) return ReadInteger(type);
+  InvalidValue();
+}
+
+double TReader::ReadFloat(TValueType type) {
+  if (type == vaExtended) {
+    const uint64_t significand = cursor_.ReadUInt64();
+    const auto signAndExponent = uint16_t(cursor_.ReadInt16());
+    return ExtendedToDouble(significand, signAndExponent);
+  }
+  if (type == vaInt64) return double(cursor_.ReadInt64());
+  if (IsInteger32Tag(type)) return ReadInteger(type);
+  InvalidValue();
+}
+
+std::string TReader::ReadText(TValueType type) {
+  switch (type) {
+    case vaString:
+      return std::string(cursor_.ReadShortString());
+    case vaLString:
+      return std::string(cursor_.ReadBytes(cursor_.ReadUInt32()));
+    case vaWString:
+    case vaUString: {
+      const uint64_t bytes = uint64_t(cursor_.ReadUInt32()) * 2;
+      if (bytes > cursor_.Remaining()) throw EEndOfStream();
+      std::string text;
+      AppendUtf16AsUtf8(text, cursor_.ReadBytes(size_t(bytes)));
+      return text;
+    }
+    default:
+      InvalidValue();
+  }
+}
+
+std::string_view TReader::ReadIdentifier(TValueType type) {
+  switch (type) {
+    case vaIdent:
+      return cursor_.ReadShortString();
+    case vaNull:
+      return "Null";
+    case vaFalse:
+      return "False";
+    case vaTrue:
+      return "True";
+    case vaNil:
+      return "nil";
+    default:
+      InvalidValue();
+  }
+}

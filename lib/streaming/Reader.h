@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Component.h"
+#include "streaming/StreamCursor.h"
+#include "streaming/ValueType.h"
+
+class TCollection;
+
+// Follows what a reader does, for tools that show a description: each object as its record
+// starts, each property once it is set (its value as stored, in words), and where reading
+// stopped when it failed. `level` counts collection items the property sits in.
+class TReadObserver {
+ public:
+  virtual ~TReadObserver() = default;
+  virtual void ObjectStarted(const TComponent& object) = 0;
+  virtual void PropertyRead(std::string_view name, std::string_view value, int level) = 0;
+  virtual void ReadingFailed(size_t position) = 0;
+};
+// The observer of every reader from now on; null for none.
+void SetReadObserver(TReadObserver* observer);
+
+// Reads one component stream ("TPF0" and one object record) into an existing root component:
+// the root's stored properties, then its children, created with the root as owner, stored in
+// the root's declared fields and bound to the root's handlers. One reader serves one stream.
+class TReader {
+ public:
+  // Objects nest at most this deep (children, lists, collections); deeper ones are refused with
+  // "Read Error".
+  static constexpr int MaxDepth = 200;
+
+  explicit TReader(std::span<const uint8_t> data) : cursor_(data) {}
+
+  // Reads the stream into `root`. Every component whose record is read, the root first, is
+  // appended to `read` once, in reading order, for its loaded notification.
+  void ReadRootComponent(TComponent& root, std::vector<TComponent*>& read);
+
+  // Where reading stopped, for diagnostics.
+  size_t Position() const { return cursor_.Position(); }
+
+ private:
+  struct RecordHeader {
+    TFilerFlags flags;
+    std::optional<int32_t> childPosition;
+    std::string_view className;
+    std::string_view name;
+  };
+  struct Fixup {
+    TPersistent* instance;
+    const TPropInfo* property;
+    std::string_view propertyName;
+    TComponent* root;
+    std::string_view componentName;
+  };
+  class DepthGuard;
+
+  void ReadRoot(TComponent& root, std::vector<TComponent*>& read);
+  RecordHeader ReadRecordHeader();
+  void ReadBody(TComponent& object);
+  void ReadChild(TComponent& parent);
+  const TClassInfo& FindComponentClass(std::string_view className) const;
+
+  void ReadProperties(TPersistent& instance);
+  void ReadProperty(TPersistent& instance);
+  void ReadPropertyValue(TPersistent& instance, const TPropInfo& property,
+                         std::string_view storedName);
+  void ReadCollection(TCollection& collection);
+  void Report(std::string_view name, std::string_view value);
+  void ResolveFixups();
+
+  void SkipValue();
+
+  TValueType ReadValueType() { return TValueType(cursor_.ReadByte()); }
+  TValueType NextValueType() const { return TValueType(cursor_.PeekByte()); }
+  int32_t ReadInteger(TValueType type);
+  int64_t ReadInt64(TValueType type);
+  double ReadFloat(TValueType type);
+  std::string ReadText(TValueType type);
+  std::string_view ReadIdentifier(TValueType type);
+
+  TStreamCursor cursor_;
+  TComponent* root_ = nullptr;
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*>* read_ = nullptr;
+  std::vector<Fixup> fixups_;
+  int depth_ = 0;
+  int itemLevel_ = 0;
+};

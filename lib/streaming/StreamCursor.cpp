@@ -1,0 +1,28 @@
+#include "streaming/StreamCursor.h"
+
+#include "streaming/StreamErrors.h"
+
+uint8_t TStreamCursor::PeekByte() const {
+  if (position_ >= data_.size()) throw EEndOfStream();
+  return data_[position_];
+}
+
+uint8_t TStreamCursor::ReadByte() {
+  const uint8_t b = PeekByte();
+  ++position_;
+  return b;
+}
+
+std::string_view TStreamCursor::ReadBytes(size_t count) {
+  if (count > Remaining()) throw EEndOfStream();
+  std::string_view bytes(reinterpret_cast<const char*>(data_.data() + position_), count);
+  position_ += count;
+  return bytes;
+}
+
+uint64_t TStreamCursor::ReadLittleEndian(size_t width) {
+  const std::string_view bytes = ReadBytes(width);
+  uint64_t value = 0;
+  for (size_t i = width; i-- > 0;) value = value << 8 | uint8_t(bytes[i]);
+  return value;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Reads the little-endian numbers and strings of a component stream from bytes held in place.
+// Every read is checked against the end: reading past it raises EReadError "Read Error".
+class TStreamCursor {
+ public:
+  explicit TStreamCursor(std::span<const uint8_t> data) : data_(data) {}
+
+  size_t Position() const { return position_; }
+  size_t Remaining() const { return data_.size() - position_; }
+
+  uint8_t PeekByte() const;
+  uint8_t ReadByte();
+  int8_t ReadInt8() { return int8_t(ReadByte()); }
+  int16_t ReadInt16() { return int16_t(ReadLittleEndian(2)); }
+  int32_t ReadInt32() { return int32_t(ReadLittleEndian(4)); }
+  uint32_t ReadUInt32() { return uint32_t(ReadLittleEndian(4)); }
+  int64_t ReadInt64() { return int64_t(ReadLittleEndian(8)); }
+  uint64_t ReadUInt64() { return ReadLittleEndian(8); }
+  // `count` bytes in place.
+  std::string_view ReadBytes(size_t count);
+  // A length byte and that many bytes.
+  std::string_view ReadShortString() { return ReadBytes(ReadByte()); }
+  void Skip(size_t count) { ReadBytes(count); }
+
+ private:
+  uint64_t ReadLittleEndian(size_t width);
+
+  std::span<const uint8_t> data_;
+  size_t position_ = 0;
+};
