@@ -1,0 +1,80 @@
+#include "Probes.h"
+
+#include "base/ClassRegistry.h"
+#include "base/Exceptions.h"
+
+std::vector<std::string>& ProbeLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+namespace {
+constexpr TPropInfo kItemProps[] = {Property<&TProbeItem::SetValue>("Value"),
+                                    Property<&TProbeItem::SetTitle>("Title")};
+constexpr TPropInfo kSubProps[] = {Property<&TProbeSub::SetDepth>("Depth")};
+constexpr TPropInfo kProbeProps[] = {
+    Property<&TProbe::SetNumber>("Number"),
+    Property<&TProbe::SetBig>("Big"),
+    Property<&TProbe::SetRatio>("Ratio"),
+    Property<&TProbe::SetLabel>("Label"),
+    Property<&TProbe::SetMode>("Mode"),
+    Property<&TProbe::SetFlag>("Flag"),
+    Property<&TProbe::SetOptions>("Options"),
+    Property<&TProbe::SetOnPing>("OnPing"),
+    Property<&TProbe::SetPeer>("Peer"),
+    Subobject<&TProbe::Items>("Items"),
+    Subobject<&TProbe::Sub>("Sub"),
+    Property<&TProbe::SetFails>("Fails"),
+    ReadOnlyProperty("Count", TPropKind::Integer),
+};
+constexpr TFieldInfo kRootFields[] = {Field<&TProbeRoot::Probe1>("Probe1")};
+constexpr THandlerInfo kRootHandlers[] = {Handler<&TProbeRoot::Ping>("Ping"),
+                                          Handler<&TProbeRoot::Pong>("Pong")};
+constexpr TFieldInfo kFormFields[] = {Field<&TProbeForm::Probe1>("Probe1")};
+
+[[maybe_unused]] const bool kRegistered = RegisterClass(TProbe::classInfo);
+}  // namespace
+
+constinit const TClassInfo TProbeItem::classInfo{
+    .name = "TProbeItem", .parent = &TCollectionItem::classInfo, .properties = kItemProps};
+constinit const TClassInfo TProbeSub::classInfo{
+    .name = "TProbeSub", .parent = &TPersistent::classInfo, .properties = kSubProps};
+constinit const TClassInfo TProbe::classInfo{.name = "TProbe",
+                                             .parent = &TComponent::classInfo,
+                                             .create = CreatorOf<TProbe>(),
+                                             .properties = kProbeProps};
+constinit const TClassInfo TProbeRoot::classInfo{.name = "TProbeRoot",
+                                                 .parent = &TComponent::classInfo,
+                                                 .create = CreatorOf<TProbeRoot>(),
+                                                 .fields = kRootFields,
+                                                 .handlers = kRootHandlers};
+constinit const TClassInfo TProbeForm::classInfo{.name = "TProbeForm",
+                                                 .parent = &TForm::classInfo,
+                                                 .create = CreatorOf<TProbeForm>(),
+                                                 .fields = kFormFields};
+
+int TProbe::alive = 0;
+
+TProbe::TProbe(TComponent* owner)
+    : TComponent(owner), items([](TCollection& c) -> std::unique_ptr<TCollectionItem> {
+        return std::make_unique<TProbeItem>(c);
+      }) {
+  ++alive;
+}
+
+TProbe::~TProbe() {
+  --alive;
+  ProbeLog().push_back("destroyed:" + Name());
+}
+
+void TProbe::Loaded() {
+  TComponent::Loaded();
+  ProbeLog().push_back("loaded:" + Name());
+}
+
+void TProbe::SetFails(int32_t) { throw Exception("setter refused"); }
+
+void TProbeRoot::Loaded() {
+  TComponent::Loaded();
+  ProbeLog().push_back("loaded:" + Name());
+}

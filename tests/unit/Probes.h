@@ -1,0 +1,97 @@
+#pragma once
+
+// Test classes with a property of every kind, a root with fields and handlers, and counters
+// that show the order of notifications and destruction.
+
+#include <string>
+#include <vector>
+
+#include "base/Collection.h"
+#include "base/Component.h"
+#include "controls/CustomForm.h"
+
+enum TProbeMode { pmOff, pmSlow, pmFast };
+PUBLISHED_ENUM(TProbeMode, "pmOff", "pmSlow", "pmFast")
+enum TProbeOption { poRed, poGreen, poBlue };
+PUBLISHED_ENUM(TProbeOption, "poRed", "poGreen", "poBlue")
+
+// What happened, in order: "loaded:Name", "destroyed:Name".
+std::vector<std::string>& ProbeLog();
+
+class TProbeItem : public TCollectionItem {
+  PUBLISHED_CLASS
+ public:
+  using TCollectionItem::TCollectionItem;
+  int32_t value = 0;
+  std::string title;
+  void SetValue(int32_t v) { value = v; }
+  void SetTitle(std::string_view v) { title = v; }
+};
+
+class TProbeSub : public TPersistent {
+  PUBLISHED_CLASS
+ public:
+  int32_t depth = 0;
+  void SetDepth(int32_t v) { depth = v; }
+};
+
+class TProbe : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  explicit TProbe(TComponent* owner);
+  ~TProbe() override;
+  void Loaded() override;
+
+  int32_t number = 0;
+  int64_t big = 0;
+  double ratio = 0;
+  std::string label;
+  TProbeMode mode = pmOff;
+  bool flag = false;
+  TSet<TProbeOption> options;
+  TNotifyEvent onPing;
+  TComponent* peer = nullptr;
+  TCollection items;
+  TProbeSub sub;
+  int32_t order = -1;
+
+  void SetNumber(int32_t v) { number = v; }
+  void SetBig(int64_t v) { big = v; }
+  void SetRatio(double v) { ratio = v; }
+  void SetLabel(std::string_view v) { label = v; }
+  void SetMode(TProbeMode v) { mode = v; }
+  void SetFlag(bool v) { flag = v; }
+  void SetOptions(TSet<TProbeOption> v) { options = v; }
+  void SetOnPing(TNotifyEvent v) { onPing = v; }
+  void SetPeer(TComponent* v) { peer = v; }
+  TCollection* Items() { return &items; }
+  TProbeSub* Sub() { return &sub; }
+  void SetFails(int32_t);
+  void SetChildOrder(int position) override { order = position; }
+
+  static int alive;
+};
+
+// A root with a declared field and handlers.
+class TProbeRoot : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  using TComponent::TComponent;
+  void Loaded() override;
+  TProbe* Probe1 = nullptr;
+  int pings = 0;
+  TObject* lastSender = nullptr;
+  void Ping(TObject* sender) {
+    ++pings;
+    lastSender = sender;
+  }
+  void Pong(TObject*) { pings += 100; }
+};
+
+// A form class of its own, for form construction.
+class TProbeForm : public TForm {
+  PUBLISHED_CLASS
+ public:
+  using TForm::TForm;
+  TProbe* Probe1 = nullptr;
+};
