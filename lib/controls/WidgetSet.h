@@ -46,8 +46,9 @@ class TWidgetSet {
   virtual void WaitForEvent() = 0;
 
   virtual TScreenInfo ScreenInfo() = 0;
-  // A modal error box with OK (the default) and Cancel.
-  virtual TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text) = 0;
+  // A modal error box with OK (the default) and, when asked for, Cancel.
+  virtual TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
+                                         bool withCancel) = 0;
 };
 
 // The widget set in use, or null.

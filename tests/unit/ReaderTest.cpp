@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -15,6 +17,14 @@ using namespace stream;
 
 namespace {
 
+// With HELLOPI_WRITE_CORPUS=DIR, every stream a test reads is saved there as a fuzzing seed.
+void SaveForCorpus(const std::string& bytes) {
+  const char* dir = std::getenv("HELLOPI_WRITE_CORPUS");
+  if (!dir) return;
+  const std::string path = std::string(dir) + "/" + std::to_string(std::hash<std::string>{}(bytes));
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 struct ReadResult {
   std::unique_ptr<TProbeRoot> root = std::make_unique<TProbeRoot>(nullptr);
   std::string errorClass;
@@ -24,6 +34,7 @@ struct ReadResult {
 
 // Reads `bytes` into a new TProbeRoot and notifies the components read, as form loading does.
 ReadResult Read(const std::string& bytes) {
+  SaveForCorpus(bytes);
   ReadResult r;
   ProbeLog().clear();
   std::vector<TComponent*> read;

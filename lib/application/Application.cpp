@@ -1,0 +1,138 @@
+#include "application/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "application/Screen.h"
+#include "application/Startup.h"
+#include "base/DebugLog.h"
+#include "base/ExceptionHook.h"
+#include "base/Messages.h"
+#include "controls/WidgetSet.h"
+
+constinit const TClassInfo TApplication::classInfo{.name = "TApplication",
+                                                   .parent = &TComponent::classInfo};
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+  // Exceptions that nothing handles come here: from toolkit callbacks, and from the program's
+  // own steps, which catch none.
+  SetExceptionHandler([](TObject* sender) { Application->HandleException(sender); });
+  std::set_terminate(ReportUnhandled);
+  SetFormHost(this);
+  AddExitProc([] {
+    if (Application) Application->FreeComponents();
+  });
+}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  SetFormHost(nullptr);
+  SetExceptionHandler(nullptr);
+}
+
+void TApplication::Initialize() {
+  terminated_ = false;
+  if (TWidgetSet* ws = WidgetSet(); ws && Screen) Screen->Fill(ws->ScreenInfo());
+  initialized_ = true;
+}
+
+void TApplication::FormCreated(TCustomForm& form) {
+  if (mainForm_ || form.FormStyle() != fsNormal) return;
+  mainForm_ = &form;
+  form.HandleNeeded();
+}
+
+void TApplication::Run() {
+  if (mainForm_ && showMainForm_) mainForm_->Show();
+  if (!WidgetSet()) return;  // nothing to wait for
+  do {
+    if (!captureExceptions_) {
+      RunLoopPass();
+      continue;
+    }
+    try {
+      RunLoopPass();
+    } catch (...) {
+      HandleException(this);
+    }
+  } while (!terminated_);
+}
+
+void TApplication::RunLoopPass() {
+  TWidgetSet* ws = WidgetSet();
+  ws->ProcessPendingEvents();
+  if (terminated_) return;
+  ws->WaitForEvent();
+}
+
+std::string TApplication::Title() const { return title_.empty() ? ExecutableStem() : title_; }
+
+void TApplication::HandleException(TObject* sender) {
+  const std::exception_ptr current = std::current_exception();
+  if (!current) return;
+  if (handlingException_) {
+    DebugLn("TApplication.HandleException: an exception was raised while handling one");
+    std::exit(FailureExitStatus);
+  }
+  handlingException_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{handlingException_};
+
+  auto report = [&](const Exception& e) {
+    if (onException_) return onException_(sender, e);
+    DebugLn("TApplication.HandleException " + e.Message());
+    DebugLogStack();
+    ShowException(e);
+  };
+  try {
+    std::rethrow_exception(current);
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    report(e);
+  } catch (const std::exception& e) {
+    report(Exception(e.what()));
+  } catch (...) {
+    report(Exception("Unknown exception"));
+  }
+}
+
+void TApplication::ShowException(const Exception& e) {
+  std::string message = e.Message();
+  if (message.empty() || message.back() != '.') message += '.';
+  const bool withCancel = exceptionDialog_ == aedOkCancelDialog;
+  const std::string text =
+      withCancel ? Format(msg::ExceptionReport, {message, "\n\n", "\n"}) : message;
+  TWidgetSet* ws = WidgetSet();
+  if (!initialized_ || terminated_ || !ws) {
+    std::fputs((text + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    return;
+  }
+  if (ws->ShowErrorBox(Title(), text, withCancel) != TMessageBoxAnswer::Ok) {
+    // Refused: no more reports; the process ends as after any failure.
+    std::exit(FailureExitStatus);
+  }
+}
+
+void TApplication::ReportUnhandled() {
+  // An exception escaped the program's steps: log it, report it, end with the failure status.
+  const std::exception_ptr current = std::current_exception();
+  if (!current) std::abort();  // terminate for another reason: nothing to report
+  try {
+    std::rethrow_exception(current);
+  } catch (const Exception& e) {
+    DebugLn("Unhandled exception " + std::string(e.ClassName()) + ": " + e.Message());
+  } catch (const std::exception& e) {
+    DebugLn(std::string("Unhandled exception: ") + e.what());
+  } catch (...) {
+    DebugLn("Unhandled exception");
+  }
+  DebugLogStack();
+  if (Application) Application->HandleException(Application);
+  std::exit(FailureExitStatus);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <new>
+#include <string>
+
+#include "base/Component.h"
+#include "base/Exceptions.h"
+#include "controls/CustomForm.h"
+
+enum TApplicationExceptionDlg { aedOkCancelDialog, aedOkMessageBox };
+PUBLISHED_ENUM(TApplicationExceptionDlg, "aedOkCancelDialog", "aedOkMessageBox")
+
+// Replaces the exception report when set.
+using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
+
+// The exit status after an exception report that was refused, a failure while an earlier one
+// was being handled, or an exception that escaped the program's start-up steps.
+inline constexpr int FailureExitStatus = 217;
+
+// The application object: it owns the forms, runs the event loop and reports exceptions that
+// nothing else handles.
+class TApplication : public TComponent, public TFormHost {
+  PUBLISHED_CLASS
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  // Fills the screen information, marks the application initialised, loads the icon.
+  void Initialize();
+
+  // Creates a form owned by the application. `reference` points at the form before it is
+  // constructed and is cleared again when construction fails; the first form becomes the main
+  // form, whose toolkit window is created at once, hidden.
+  template <class T>
+  void CreateForm(T*& reference);
+
+  // Shows the main form, then runs loop passes until terminated.
+  void Run();
+  // One loop pass: every pending event, then, unless terminated, one blocking wait.
+  void RunLoopPass();
+  void Terminate() override { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // Reports the exception being handled (call from inside a catch block).
+  void HandleException(TObject* sender);
+  void ShowException(const Exception& e);
+
+  TCustomForm* MainForm() const { return mainForm_; }
+  bool IsMainForm(const TCustomForm& form) const override { return &form == mainForm_; }
+  std::string Title() const;
+  void SetTitle(std::string_view title) { title_ = title; }
+  bool ShowMainForm() const { return showMainForm_; }
+  void SetShowMainForm(bool v) { showMainForm_ = v; }
+  bool CaptureExceptions() const { return captureExceptions_; }
+  void SetCaptureExceptions(bool v) { captureExceptions_ = v; }
+  TApplicationExceptionDlg ExceptionDialog() const { return exceptionDialog_; }
+  void SetExceptionDialog(TApplicationExceptionDlg v) { exceptionDialog_ = v; }
+  void SetOnException(TExceptionEvent handler) { onException_ = std::move(handler); }
+  bool Initialized() const { return initialized_; }
+
+ private:
+  void FormCreated(TCustomForm& form);
+  [[noreturn]] static void ReportUnhandled();
+  void FreeComponents() { DestroyComponents(); }
+
+  TCustomForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool initialized_ = false;
+  bool handlingException_ = false;
+  bool showMainForm_ = true;
+  bool captureExceptions_ = true;
+  TApplicationExceptionDlg exceptionDialog_ = aedOkCancelDialog;
+  std::string title_;
+  TExceptionEvent onException_;
+};
+
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  // The reference is set before construction, so that code run while the form is constructed
+  // can use it.
+  void* memory = ::operator new(sizeof(T));
+  reference = static_cast<T*>(memory);
+  T* form;
+  try {
+    form = ::new (memory) T(this);
+  } catch (...) {
+    reference = nullptr;
+    ::operator delete(memory);
+    throw;
+  }
+  try {
+    form->AfterConstruction();
+  } catch (...) {
+    reference = nullptr;
+    delete form;
+    throw;
+  }
+  FormCreated(*form);
+}

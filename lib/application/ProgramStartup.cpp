@@ -1,0 +1,20 @@
+// Linked into a program, this starts the class library before the program's first step, with
+// the process's own arguments: glibc hands them to every start-up routine of the executable.
+
+#include "application/Startup.h"
+
+namespace {
+
+int argumentCount = 0;
+char** arguments = nullptr;
+
+void StartLibrary(int argc, char** argv, char**) {
+  argumentCount = argc;
+  arguments = argv;
+  LibraryStartup(&argumentCount, &arguments);
+}
+
+[[gnu::section(".init_array"), gnu::used]] void (*const startLibrary)(int, char**,
+                                                                      char**) = StartLibrary;
+
+}  // namespace

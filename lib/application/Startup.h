@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The class library's start-up, in this order: the locale from the environment and UTF-8 text;
+// the screen object and the application object; last, the widget set, which initialises the
+// toolkit with the process's arguments (taking out the options it knows). The shut-down is
+// registered to run when the process exits: the exit procedures, the last added first, then
+// the library's own shut-down in reverse order of start-up.
+void LibraryStartup(int* argc, char*** argv);
+
+// Adds a procedure to run when the process exits, before the library shuts down.
+void AddExitProc(void (*procedure)());
+
+// The executable's path, and its file name without directory and last extension.
+const std::string& ExecutablePath();
+std::string ExecutableStem();

@@ -1,0 +1,40 @@
+#include "gtk2/Gtk2Button.h"
+
+#include "gtk2/Guard.h"
+
+TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
+    : TGtk2ControlHandle(button, gtk_event_box_new(), gtk_button_new()),
+      button_(button),
+      gtkButton_(focusWidget_) {
+  gtk_container_add(GTK_CONTAINER(outer_), gtkButton_);
+  gtk_button_set_use_underline(GTK_BUTTON(gtkButton_), TRUE);
+  gtk_widget_show(gtkButton_);
+  g_signal_connect(gtkButton_, "clicked", G_CALLBACK(OnClicked), this);
+}
+
+void TGtk2ButtonHandle::UpdateText() {
+  gtk_button_set_label(GTK_BUTTON(gtkButton_), MnemonicLabel(button_.Caption()).c_str());
+}
+
+void TGtk2ButtonHandle::OnClicked(GtkButton*, gpointer self) {
+  auto& handle = *static_cast<TGtk2ButtonHandle*>(self);
+  Guarded(&handle.button_, [&] { handle.button_.Click(); });
+}
+
+std::string MnemonicLabel(std::string_view caption) {
+  std::string label;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      label += '&';
+      ++i;
+    } else if (c == '&') {
+      label += '_';
+    } else if (c == '_') {
+      label += "__";
+    } else {
+      label += c;
+    }
+  }
+  return label;
+}

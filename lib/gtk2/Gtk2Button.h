@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controls/Button.h"
+#include "gtk2/Gtk2ControlHandle.h"
+
+// A button: a GtkButton with a text label, carried on the client area inside a GtkEventBox.
+// "clicked" (a mouse click, or Return or Space while it has the focus) runs the button's Click.
+class TGtk2ButtonHandle : public TGtk2ControlHandle {
+ public:
+  explicit TGtk2ButtonHandle(TButton& button);
+
+ protected:
+  void UpdateText() override;
+
+ private:
+  static void OnClicked(GtkButton*, gpointer self);
+  TButton& button_;
+  GtkWidget* gtkButton_;
+};
+
+// A caption's "&x" marks x as the mnemonic and "&&" stands for "&"; GTK writes those "_x" and
+// "&", and a plain "_" as "__".
+std::string MnemonicLabel(std::string_view caption);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "controls/Control.h"
+#include "controls/WidgetSet.h"
+
+// What the realisations of child controls share: one outer widget placed on the parent's
+// client area at the control's Left and Top, sized, shown and made sensitive as the control
+// says. The handle keeps its own reference to the widget.
+class TGtk2ControlHandle : public TControlHandle {
+ public:
+  TGtk2ControlHandle(TWinControl& control, GtkWidget* outer, GtkWidget* focusWidget);
+  ~TGtk2ControlHandle() override;
+
+  GtkWidget* Outer() const { return outer_; }
+  // Puts the widget on a parent's client area.
+  void PlaceOn(GtkLayout* layout);
+
+  void Update(TControlAspect aspect) override;
+  void SetFocus() override;
+
+  // The control realised by `widget` (or by one of the widgets it lies in), or null.
+  static TWinControl* ControlOf(GtkWidget* widget);
+
+ protected:
+  virtual void UpdateBounds();
+  virtual void UpdateText() {}
+  virtual void UpdateStyle() {}
+
+  TWinControl& control_;
+  GtkWidget* outer_;
+  GtkWidget* focusWidget_;
+  GtkLayout* layout_ = nullptr;
+};

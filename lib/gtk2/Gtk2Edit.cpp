@@ -1,0 +1,80 @@
+#include "gtk2/Gtk2Edit.h"
+
+#include <algorithm>
+
+#include "gtk2/Guard.h"
+
+TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
+    : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
+  g_signal_connect(entry_, "changed", G_CALLBACK(OnChanged), this);
+  g_signal_connect(entry_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+  g_signal_connect(entry_, "style-set", G_CALLBACK(OnStyleSet), this);
+}
+
+void TGtk2EditHandle::UpdateBounds() {
+  if (layout_) gtk_layout_move(layout_, outer_, edit_.Left(), edit_.Top());
+  const int width = std::max(edit_.Width(), 0);
+  if (!edit_.AutoSize()) {
+    gtk_widget_set_size_request(outer_, width, std::max(edit_.Height(), 0));
+    return;
+  }
+  // An auto-sized field is as high as the toolkit makes a single-line entry.
+  gtk_widget_set_size_request(outer_, width, -1);
+  GtkRequisition natural;
+  gtk_widget_size_request(outer_, &natural);
+  edit_.NaturalHeight(natural.height);
+}
+
+void TGtk2EditHandle::UpdateText() {
+  assigning_ = true;
+  gtk_entry_set_text(entry_, edit_.Text().c_str());
+  assigning_ = false;
+}
+
+namespace {
+// The character an entry shows in place of each typed one.
+gunichar MaskCharacter(const std::string& passwordChar) {
+  const gunichar c = g_utf8_get_char_validated(passwordChar.c_str(), -1);
+  return passwordChar.empty() || c == gunichar(-1) || c == gunichar(-2) ? '*' : c;
+}
+}  // namespace
+
+void TGtk2EditHandle::UpdateStyle() {
+  gtk_editable_set_editable(GTK_EDITABLE(entry_), !edit_.ReadOnly());
+  gtk_entry_set_max_length(entry_, edit_.MaxLength());
+  gtk_entry_set_has_frame(entry_, edit_.BorderStyle() == TBorderStyle::Single);
+  const float xalign[] = {0.0f, 1.0f, 0.5f};
+  gtk_entry_set_alignment(entry_, xalign[edit_.Alignment()]);
+  switch (edit_.EchoMode()) {
+    case emNormal:
+      gtk_entry_set_visibility(entry_, edit_.PasswordChar().empty());
+      if (!edit_.PasswordChar().empty())
+        gtk_entry_set_invisible_char(entry_, MaskCharacter(edit_.PasswordChar()));
+      break;
+    case emNone:
+      gtk_entry_set_visibility(entry_, FALSE);
+      gtk_entry_set_invisible_char(entry_, 0);
+      break;
+    case emPassword:
+      gtk_entry_set_visibility(entry_, FALSE);
+      gtk_entry_set_invisible_char(entry_, MaskCharacter(edit_.PasswordChar()));
+      break;
+  }
+}
+
+void TGtk2EditHandle::OnChanged(GtkEditable*, gpointer self) {
+  auto& handle = *static_cast<TGtk2EditHandle*>(self);
+  if (handle.assigning_) return;
+  Guarded(&handle.edit_, [&] { handle.edit_.TextEdited(gtk_entry_get_text(handle.entry_)); });
+}
+
+gboolean TGtk2EditHandle::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
+  auto& handle = *static_cast<TGtk2EditHandle*>(self);
+  if (handle.edit_.AutoSelect()) gtk_editable_select_region(GTK_EDITABLE(handle.entry_), 0, -1);
+  return FALSE;
+}
+
+void TGtk2EditHandle::OnStyleSet(GtkWidget*, GtkStyle*, gpointer self) {
+  auto& handle = *static_cast<TGtk2EditHandle*>(self);
+  Guarded(&handle.edit_, [&] { handle.UpdateBounds(); });
+}

@@ -1,0 +1,170 @@
+#include "gtk2/Gtk2Form.h"
+
+#include <algorithm>
+
+#include "gtk2/Gtk2ControlHandle.h"
+#include "gtk2/Guard.h"
+
+TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
+    : form_(form),
+      window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      vbox_(gtk_vbox_new(FALSE, 0)),
+      scrolled_(gtk_scrolled_window_new(nullptr, nullptr)),
+      layout_(gtk_layout_new(nullptr, nullptr)) {
+  g_object_ref_sink(window_);
+  gtk_container_add(GTK_CONTAINER(window_), vbox_);
+  gtk_box_pack_start(GTK_BOX(vbox_), scrolled_, TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(scrolled_), layout_);
+  gtk_widget_set_can_focus(scrolled_, FALSE);
+  gtk_widget_set_can_focus(layout_, FALSE);
+  gtk_widget_show(vbox_);
+  gtk_widget_show(scrolled_);
+  gtk_widget_show(layout_);
+
+  g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(window_, "set-focus", G_CALLBACK(OnSetFocus), this);
+  g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
+  g_signal_connect(layout_, "size-allocate", G_CALLBACK(OnClientAllocate), this);
+
+  gtk_window_set_title(Window(), form_.Caption().c_str());
+  UpdateStyle();
+}
+
+TGtk2FormHandle::~TGtk2FormHandle() {
+  g_signal_handlers_disconnect_by_data(window_, this);
+  g_signal_handlers_disconnect_by_data(layout_, this);
+  gtk_widget_destroy(window_);
+  g_object_unref(window_);
+}
+
+bool TGtk2FormHandle::AddChild(TControlHandle& child) {
+  static_cast<TGtk2ControlHandle&>(child).PlaceOn(ClientArea());
+  return true;
+}
+
+void TGtk2FormHandle::Update(TControlAspect aspect) {
+  switch (aspect) {
+    case TControlAspect::Text:
+      return gtk_window_set_title(Window(), form_.Caption().c_str());
+    case TControlAspect::Visible:
+      if (form_.Visible()) return Show();
+      shown_ = false;
+      return gtk_widget_hide(window_);
+    case TControlAspect::Bounds:
+      // Sizes the user gives the window come back here; only the program's own are applied.
+      if (gtk_widget_get_visible(window_) &&
+          (form_.Width() != clientWidth_ || form_.Height() != clientHeight_)) {
+        gtk_window_resize(Window(), std::max(form_.Width(), 1), std::max(form_.Height(), 1));
+      }
+      return;
+    case TControlAspect::Enabled:
+      return gtk_widget_set_sensitive(window_, form_.Enabled());
+    case TControlAspect::TabOrder:
+      return UpdateFocusChain();
+    case TControlAspect::Style:
+      return UpdateStyle();
+  }
+}
+
+void TGtk2FormHandle::Show() {
+  if (!shown_) {
+    // Size first, then place, then show: no placement policy of the toolkit moves the window
+    // and no size hints hold it.
+    const int width = std::max(form_.Width(), 1), height = std::max(form_.Height(), 1);
+    gtk_window_set_default_size(Window(), width, height);
+    gtk_window_resize(Window(), width, height);
+    switch (form_.Position()) {
+      case poDesigned:
+      case poDefaultSizeOnly:
+        gtk_window_move(Window(), form_.Left(), form_.Top());
+        break;
+      case poScreenCenter:
+      case poDesktopCenter:
+      case poMainFormCenter:
+      case poOwnerFormCenter:
+        gtk_window_set_position(Window(), GTK_WIN_POS_CENTER);
+        break;
+      case poDefault:
+      case poDefaultPosOnly:
+        break;
+    }
+    switch (form_.WindowState()) {
+      case wsNormal:
+        break;
+      case wsMinimized:
+        gtk_window_iconify(Window());
+        break;
+      case wsMaximized:
+        gtk_window_maximize(Window());
+        break;
+      case wsFullScreen:
+        gtk_window_fullscreen(Window());
+        break;
+    }
+    if (TWinControl* first = form_.FirstFocusControl()) first->SetFocus();
+    shown_ = true;
+  }
+  gtk_window_present(Window());
+}
+
+void TGtk2FormHandle::UpdateStyle() {
+  const TFormBorderStyle border = form_.BorderStyle();
+  gtk_window_set_resizable(Window(), border == bsSizeable || border == bsSizeToolWin);
+  gtk_window_set_decorated(Window(), border != bsNone);
+  gtk_window_set_type_hint(Window(), border == bsDialog ? GDK_WINDOW_TYPE_HINT_DIALOG
+                                     : border == bsToolWindow || border == bsSizeToolWin
+                                         ? GDK_WINDOW_TYPE_HINT_UTILITY
+                                         : GDK_WINDOW_TYPE_HINT_NORMAL);
+  gtk_window_set_keep_above(Window(), form_.FormStyle() == fsStayOnTop ||
+                                          form_.FormStyle() == fsSystemStayOnTop);
+  const GtkPolicyType policy = form_.AutoScroll() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
+  if (gtk_widget_get_realized(window_)) OnRealize(window_, this);
+}
+
+void TGtk2FormHandle::UpdateFocusChain() {
+  // Tab and Shift+Tab follow the tab order and wrap around at either end.
+  GList* chain = nullptr;
+  for (TWinControl* control : form_.TabList()) {
+    auto* handle = static_cast<TGtk2ControlHandle*>(control->Handle());
+    if (handle && control->TabStop()) chain = g_list_append(chain, handle->Outer());
+  }
+  gtk_container_set_focus_chain(GTK_CONTAINER(layout_), chain);
+  g_list_free(chain);
+}
+
+gboolean TGtk2FormHandle::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
+  auto& handle = *static_cast<TGtk2FormHandle*>(self);
+  Guarded(&handle.form_, [&] { handle.form_.Close(); });
+  return TRUE;  // the form decides; GTK must not destroy the window itself
+}
+
+void TGtk2FormHandle::OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer self) {
+  auto& handle = *static_cast<TGtk2FormHandle*>(self);
+  if (TWinControl* control = TGtk2ControlHandle::ControlOf(widget))
+    handle.form_.FocusChanged(control);
+}
+
+void TGtk2FormHandle::OnClientAllocate(GtkWidget*, GtkAllocation* allocation, gpointer self) {
+  auto& handle = *static_cast<TGtk2FormHandle*>(self);
+  Guarded(&handle.form_, [&] {
+    const int width = allocation->width, height = allocation->height;
+    if (handle.clientWidth_ >= 0)
+      handle.form_.ClientResized(width - handle.clientWidth_, height - handle.clientHeight_);
+    handle.clientWidth_ = width;
+    handle.clientHeight_ = height;
+    handle.form_.SetBounds(handle.form_.Left(), handle.form_.Top(), width, height);
+  });
+}
+
+void TGtk2FormHandle::OnRealize(GtkWidget* widget, gpointer self) {
+  auto& handle = *static_cast<TGtk2FormHandle*>(self);
+  // Title-bar buttons that the form leaves out are taken away from the window manager.
+  const TBorderIcons icons = handle.form_.BorderIcons();
+  if (icons == TBorderIcons{biSystemMenu, biMinimize, biMaximize}) return;
+  int functions = GDK_FUNC_ALL;
+  if (!icons.Contains(biMinimize)) functions |= GDK_FUNC_MINIMIZE;
+  if (!icons.Contains(biMaximize)) functions |= GDK_FUNC_MAXIMIZE;
+  if (!icons.Contains(biSystemMenu)) functions |= GDK_FUNC_CLOSE;
+  gdk_window_set_functions(gtk_widget_get_window(widget), GdkWMFunction(functions));
+}

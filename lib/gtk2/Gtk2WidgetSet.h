@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "controls/WidgetSet.h"
+
+// The GTK 2 widget set. Creating it initialises GTK with the process's arguments (GTK takes out
+// the options it knows and opens the display, or ends the process when it cannot), routes GLib's
+// messages to the debug log and applies the program's resource file, if it has one.
+class TGtk2WidgetSet : public TWidgetSet {
+ public:
+  // `rcFile`: the GTK resource file to parse when it exists.
+  TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile);
+  ~TGtk2WidgetSet() override;
+
+  std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TButton& button) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) override;
+
+  void ProcessPendingEvents() override;
+  void WaitForEvent() override;
+
+  TScreenInfo ScreenInfo() override;
+  TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
+                                         bool withCancel) override;
+
+  // "--no-transient" was given: modal windows are not kept above the window they belong to.
+  bool NoTransient() const { return noTransient_; }
+
+ private:
+  bool noTransient_ = false;
+  unsigned logHandler_ = 0;
+};

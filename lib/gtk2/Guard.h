@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/ExceptionHook.h"
+
+// The exception barrier of every toolkit callback: C++ exceptions never cross a GTK or GLib
+// frame. What escapes `body` goes to the application object's exception handling, with
+// `sender` as the object that raised it.
+template <class Body>
+void Guarded(TObject* sender, Body&& body) noexcept {
+  try {
+    body();
+  } catch (...) {
+    HandleCaughtException(sender);
+  }
+}
