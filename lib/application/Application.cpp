@@ -45,6 +45,10 @@ void TApplication::FormCreated(TCustomForm& form) {
   form.HandleNeeded();
 }
 
+void TApplication::ComponentRemoved(TComponent& component) {
+  if (&component == mainForm_) mainForm_ = nullptr;
+}
+
 void TApplication::Run() {
   if (mainForm_ && showMainForm_) mainForm_->Show();
   if (!WidgetSet()) return;  // nothing to wait for

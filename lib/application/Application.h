@@ -61,6 +61,7 @@ class TApplication : public TComponent, public TFormHost {
 
  private:
   void FormCreated(TCustomForm& form);
+  void ComponentRemoved(TComponent& component) override;
   [[noreturn]] static void ReportUnhandled();
   void FreeComponents() { DestroyComponents(); }
 

@@ -36,6 +36,7 @@ void TComponent::InsertComponent(TComponent& child) {
 }
 
 void TComponent::RemoveComponent(TComponent& child) {
+  ComponentRemoved(child);
   child.SetReference(false);
   // Components leave mostly in reverse order of creation, so the search starts at the end.
   auto it = std::find(components_.rbegin(), components_.rend(), &child);

@@ -46,6 +46,8 @@ class TComponent : public TPersistent {
  protected:
   // Frees every owned component, the last created first.
   void DestroyComponents();
+  // An owned component is leaving the list of the components this one owns.
+  virtual void ComponentRemoved(TComponent& /*component*/) {}
 
  private:
   void InsertComponent(TComponent& child);

@@ -1,0 +1,216 @@
+// Exception reports: a failing handler shows the box and the loop goes on after OK; Cancel ends
+// the process with the failure status; EAbort is silent; a failure that escapes the program's
+// steps is reported and ends the process with the failure status.
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "GuiTestSupport.h"
+#include "application/Application.h"
+#include "base/DebugLog.h"
+#include "embedded/Resources.h"
+#include "forms/Unit1.h"
+#include "gtk2/Gtk2ControlHandle.h"
+#include "streaming/DescriptionLoading.h"
+#include "../unit/StreamBuilder.h"
+
+using namespace stream;
+
+namespace {
+
+// A form whose buttons fail in two ways, and count.
+class TFaultForm : public TForm {
+  PUBLISHED_CLASS
+ public:
+  using TForm::TForm;
+  TButton* FailButton = nullptr;
+  TButton* AbortButton = nullptr;
+  TButton* CountButton = nullptr;
+  int count = 0;
+  void FailClick(TObject*) { throw EReadError("handler failed"); }
+  void AbortClick(TObject*) { throw EAbort("quiet"); }
+  void CountClick(TObject*) { ++count; }
+};
+
+constexpr TFieldInfo kFields[] = {Field<&TFaultForm::FailButton>("FailButton"),
+                                  Field<&TFaultForm::AbortButton>("AbortButton"),
+                                  Field<&TFaultForm::CountButton>("CountButton")};
+constexpr THandlerInfo kHandlers[] = {Handler<&TFaultForm::FailClick>("FailClick"),
+                                      Handler<&TFaultForm::AbortClick>("AbortClick"),
+                                      Handler<&TFaultForm::CountClick>("CountClick")};
+
+std::string ButtonRecord(std::string_view name, int top, std::string_view handler) {
+  return Object("TButton", name,
+                Prop("Left", Int8(8)) + Prop("Top", Int8(int8_t(top))) +
+                    Prop("Width", Int8(90)) + Prop("Height", Int8(25)) +
+                    Prop("OnClick", Ident(handler)));
+}
+
+TFaultForm* FaultForm = nullptr;
+
+class ExceptionReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    resources.Add(RT_RCDATA, "TFAULTFORM",
+                  Stream(Object("TFaultForm", "FaultForm",
+                                Prop("Caption", String("Faults")) + Prop("Width", Int16(200)) +
+                                    Prop("Height", Int16(120)),
+                                ButtonRecord("FailButton", 8, "FailClick") +
+                                    ButtonRecord("AbortButton", 40, "AbortClick") +
+                                    ButtonRecord("CountButton", 72, "CountClick"))));
+    SetResources(&resources);
+    logPath = testing::TempDir() + "/report-log.txt";
+    std::remove(logPath.c_str());
+    SetDebugLogFile(logPath.c_str());
+    Application->Initialize();
+    Application->CreateForm(FaultForm);
+    FaultForm->Show();
+    window = GTK_WIDGET(gtk_widget_get_toplevel(GtkOf(FaultForm->FailButton)));
+    ASSERT_TRUE(PumpUntil([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(window)); }));
+  }
+  void TearDown() override {
+    delete FaultForm;
+    FaultForm = nullptr;
+    SetResources(nullptr);
+    SetDebugLogFile(nullptr);
+  }
+  static GtkWidget* GtkOf(TButton* button) {
+    return Children(static_cast<TGtk2ControlHandle*>(button->Handle())->Outer())[0];
+  }
+  std::string Log() const {
+    FlushDebugLog();
+    std::ifstream in(logPath);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Clicks `button` from within a loop pass, as a user would while the loop runs, and then
+  // runs `whileBoxIsUp` once the report box is up (or after a while, if none comes).
+  void ClickInLoop(TButton* button) {
+    struct Click {
+      GtkWidget* widget;
+    };
+    static Click click;
+    click.widget = GtkOf(button);
+    g_timeout_add(20, [](gpointer) -> gboolean {
+      gtk_button_clicked(GTK_BUTTON(click.widget));
+      return FALSE;
+    }, nullptr);
+    g_timeout_add(400, [](gpointer) -> gboolean {
+      Application->Terminate();
+      return FALSE;
+    }, nullptr);
+    Application->Initialize();
+    Application->Run();
+  }
+
+  TResourceList resources;
+  std::string logPath;
+  GtkWidget* window = nullptr;
+};
+
+// Answers the first report box that comes up: checks it and presses `key` in it.
+void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle) {
+  struct Answer {
+    guint key;
+    std::string* text;
+    std::string* title;
+  };
+  static Answer answer;
+  answer = {key, seenText, seenTitle};
+  g_timeout_add(10, [](gpointer) -> gboolean {
+    GtkWidget* box = FindMessageBox();
+    if (!box || !gtk_window_has_toplevel_focus(GTK_WINDOW(box))) return TRUE;
+    gchar* text = nullptr;
+    GtkMessageType type;
+    g_object_get(box, "text", &text, "message-type", &type, nullptr);
+    if (answer.text) *answer.text = text ? text : "";
+    if (answer.title) *answer.title = gtk_window_get_title(GTK_WINDOW(box));
+    g_free(text);
+    EXPECT_EQ(type, GTK_MESSAGE_ERROR);
+    // OK has the focus, so that Return answers it.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(box));
+    EXPECT_TRUE(GTK_IS_BUTTON(focus));
+    if (GTK_IS_BUTTON(focus)) {
+      EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), GTK_STOCK_OK);
+    }
+    PressKey(box, answer.key);
+    return FALSE;
+  }, nullptr);
+}
+
+TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
+  std::string text, title;
+  AnswerBoxWith(GDK_Return, &text, &title);
+  ClickInLoop(FaultForm->FailButton);
+  EXPECT_EQ(text,
+            "handler failed.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
+            "kill the program.");
+  EXPECT_EQ(title, Application->Title());
+  EXPECT_NE(Log().find("handler failed"), std::string::npos);
+  EXPECT_EQ(FindMessageBox(), nullptr);
+  // The window is still usable: the next click works.
+  ClickInLoop(FaultForm->CountButton);
+  EXPECT_EQ(FaultForm->count, 1);
+}
+
+TEST_F(ExceptionReport, AbortIsSilent) {
+  bool boxSeen = false;
+  g_timeout_add(5, [](gpointer seen) -> gboolean {
+    if (FindMessageBox()) *static_cast<bool*>(seen) = true;
+    return !*static_cast<bool*>(seen);
+  }, &boxSeen);
+  ClickInLoop(FaultForm->AbortButton);
+  EXPECT_FALSE(boxSeen);
+  EXPECT_EQ(Log(), "");
+  ClickInLoop(FaultForm->CountButton);
+  EXPECT_EQ(FaultForm->count, 1);
+}
+
+TEST_F(ExceptionReport, CancelEndsTheProcessWithTheFailureStatus) {
+  EXPECT_EXIT(
+      {
+        AnswerBoxWith(GDK_Escape, nullptr, nullptr);
+        ClickInLoop(FaultForm->FailButton);
+        std::exit(0);  // not reached when the report ends the process
+      },
+      testing::ExitedWithCode(217), "");
+}
+
+}  // namespace
+
+constinit const TClassInfo TFaultForm::classInfo{.name = "TFaultForm",
+                                                 .parent = &TForm::classInfo,
+                                                 .create = CreatorOf<TFaultForm>(),
+                                                 .fields = kFields,
+                                                 .handlers = kHandlers};
+
+namespace {
+
+TEST(StartupFailure, MissingDescriptionIsReportedAndEndsWithTheFailureStatus) {
+  EXPECT_EXIT(
+      {
+        TResourceList empty;
+        SetResources(&empty);
+        RequireDerivedFormResource = true;
+        AnswerBoxWith(GDK_Return, nullptr, nullptr);
+        // The program's steps catch nothing: the failure escapes them.
+        [] () noexcept { Application->CreateForm(Form1); }();
+      },
+      testing::ExitedWithCode(217), "");
+}
+
+TEST(StartupFailure, CreateFormClearsTheReferenceOnFailure) {
+  TResourceList empty;
+  SetResources(&empty);
+  RequireDerivedFormResource = true;
+  EXPECT_THROW(Application->CreateForm(Form1), EResNotFound);
+  EXPECT_EQ(Form1, nullptr);
+  SetResources(nullptr);
+}
+
+}  // namespace

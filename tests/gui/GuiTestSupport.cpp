@@ -1,0 +1,61 @@
+#include "GuiTestSupport.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <unistd.h>
+
+bool PumpUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    if (!g_main_context_iteration(nullptr, FALSE)) usleep(2000);
+  }
+  return true;
+}
+
+void Pump(double seconds) {
+  PumpUntil([] { return false; }, seconds);
+}
+
+void PressKey(GtkWidget* window, guint keyval, GdkModifierType modifiers) {
+  GdkWindow* w = gtk_widget_get_window(window);
+  gdk_test_simulate_key(w, -1, -1, keyval, modifiers, GDK_KEY_PRESS);
+  gdk_test_simulate_key(w, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
+  Pump(0.05);
+}
+
+void ClickWidget(GtkWidget* widget) {
+  GtkAllocation a;
+  gtk_widget_get_allocation(widget, &a);
+  GdkWindow* w = gtk_widget_get_window(widget);
+  // Widgets without a window of their own are positioned in their parent's window.
+  const int x = a.x + a.width / 2, y = a.y + a.height / 2;
+  gdk_test_simulate_button(w, x, y, 1, GdkModifierType(0), GDK_BUTTON_PRESS);
+  gdk_test_simulate_button(w, x, y, 1, GdkModifierType(0), GDK_BUTTON_RELEASE);
+  Pump(0.05);
+}
+
+void SendDelete(GtkWidget* window) {
+  GdkEvent* event = gdk_event_new(GDK_DELETE);
+  event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+  event->any.send_event = TRUE;
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+std::vector<GtkWidget*> Children(GtkWidget* container) {
+  std::vector<GtkWidget*> result;
+  GList* list = gtk_container_get_children(GTK_CONTAINER(container));
+  for (GList* l = list; l; l = l->next) result.push_back(GTK_WIDGET(l->data));
+  g_list_free(list);
+  return result;
+}
+
+GtkWidget* FindMessageBox() {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+      found = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  return found;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Support for the tests that run the class library on a real (virtual) X display, in process.
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Dispatches toolkit events until `done` holds or `seconds` pass; answers whether it held.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
+// Dispatches toolkit events for `seconds`.
+void Pump(double seconds);
+
+// Presses and releases a key in `window`, as the keyboard would (through the X server).
+void PressKey(GtkWidget* window, guint keyval, GdkModifierType modifiers = GdkModifierType(0));
+// Clicks the middle of `widget` with the first mouse button.
+void ClickWidget(GtkWidget* widget);
+// The window manager's close request.
+void SendDelete(GtkWidget* window);
+
+// The children of a container, in order.
+std::vector<GtkWidget*> Children(GtkWidget* container);
+// The visible message box of the program, or null.
+GtkWidget* FindMessageBox();

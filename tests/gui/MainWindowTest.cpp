@@ -1,0 +1,211 @@
+// The main window on a real display: its widget tree, placement, focus, keys, the greeting and
+// closing, with the program's own TForm1 and stored description.
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "application/Application.h"
+#include "forms/Unit1.h"
+#include "gtk2/Gtk2Form.h"
+
+namespace {
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    RequireDerivedFormResource = true;
+    Application->CreateForm(Form1);
+    ASSERT_EQ(Application->MainForm(), Form1);
+    handle = static_cast<TGtk2FormHandle*>(Form1->Handle());
+    ASSERT_NE(handle, nullptr);
+    window = GTK_WIDGET(handle->Window());
+  }
+  void TearDown() override {
+    delete Form1;
+    Form1 = nullptr;
+    Application->Terminate();
+    Pump(0.05);
+  }
+  void ShowAndWait() {
+    Form1->Show();
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window) && HasFocus(); }));
+    Pump(0.1);
+  }
+  bool HasFocus() const { return gtk_window_has_toplevel_focus(GTK_WINDOW(window)); }
+  GtkWidget* Button() const { return Children(EventBox())[0]; }
+  GtkWidget* EventBox() const { return Layout()[0]; }
+  GtkWidget* Entry() const { return Layout()[1]; }
+  std::vector<GtkWidget*> Layout() const {
+    return Children(GTK_WIDGET(handle->ClientArea()));
+  }
+  GtkWidget* Focus() const { return gtk_window_get_focus(GTK_WINDOW(window)); }
+  std::string EntryText() const { return gtk_entry_get_text(GTK_ENTRY(Entry())); }
+
+  TGtk2FormHandle* handle = nullptr;
+  GtkWidget* window = nullptr;
+};
+
+TEST_F(MainWindow, WindowExistsHiddenOnceCreated) {
+  EXPECT_FALSE(gtk_widget_get_visible(window));
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(window)), "Form1");
+  EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(window)));
+}
+
+TEST_F(MainWindow, WidgetTreeIsWindowVBoxScrolledWindowLayout) {
+  const auto top = Children(window);
+  ASSERT_EQ(top.size(), 1u);
+  ASSERT_TRUE(GTK_IS_VBOX(top[0]));
+  const auto box = Children(top[0]);
+  ASSERT_EQ(box.size(), 1u);
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(box[0]));
+  GtkPolicyType h, v;
+  gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(box[0]), &h, &v);
+  EXPECT_EQ(h, GTK_POLICY_NEVER);
+  EXPECT_EQ(v, GTK_POLICY_NEVER);
+  const auto scrolled = Children(box[0]);
+  ASSERT_EQ(scrolled.size(), 1u);
+  ASSERT_TRUE(GTK_IS_LAYOUT(scrolled[0]));
+
+  const auto controls = Layout();
+  ASSERT_EQ(controls.size(), 2u);
+  ASSERT_TRUE(GTK_IS_EVENT_BOX(controls[0]));
+  ASSERT_TRUE(GTK_IS_BUTTON(Button()));
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(Button())), "Button1");
+  ASSERT_TRUE(GTK_IS_ENTRY(controls[1]));
+  EXPECT_EQ(EntryText(), "Edit1");
+  EXPECT_TRUE(gtk_editable_get_editable(GTK_EDITABLE(Entry())));
+  EXPECT_TRUE(gtk_entry_get_has_frame(GTK_ENTRY(Entry())));
+  EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(Entry())), 0);
+
+  auto position = [&](GtkWidget* w) {
+    int x = -1, y = -1;
+    gtk_container_child_get(GTK_CONTAINER(handle->ClientArea()), w, "x", &x, "y", &y, nullptr);
+    return std::pair(x, y);
+  };
+  EXPECT_EQ(position(controls[0]), std::pair(8, 40));
+  EXPECT_EQ(position(controls[1]), std::pair(8, 8));
+}
+
+TEST_F(MainWindow, ShownAtItsStoredSizeWithButtonFocused) {
+  ShowAndWait();
+  GtkAllocation client, button, entry;
+  gtk_widget_get_allocation(GTK_WIDGET(handle->ClientArea()), &client);
+  gtk_widget_get_allocation(EventBox(), &button);
+  gtk_widget_get_allocation(Entry(), &entry);
+  EXPECT_EQ((std::array{client.width, client.height}), (std::array{320, 240}));
+  EXPECT_EQ((std::array{button.x, button.y, button.width, button.height}),
+            (std::array{8, 40, 75, 25}));
+  EXPECT_EQ((std::array{entry.x, entry.y, entry.width}), (std::array{8, 8, 256}));
+  // The field is as high as the toolkit makes an entry, which the edit's Height reports.
+  GtkRequisition natural;
+  gtk_widget_size_request(Entry(), &natural);
+  EXPECT_EQ(entry.height, natural.height);
+  EXPECT_EQ(Form1->Edit1->Height(), natural.height);
+  EXPECT_EQ(Focus(), Button());
+  EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+}
+
+TEST_F(MainWindow, ClickWritesTheGreetingOnceAndASecondClickChangesNothing) {
+  ShowAndWait();
+  int changes = 0;
+  g_signal_connect_swapped(Entry(), "changed", G_CALLBACK(+[](int* n) { ++*n; }), &changes);
+  ClickWidget(Button());
+  ASSERT_TRUE(PumpUntil([&] { return EntryText() == "Hello Raspberry !!!"; }));
+  EXPECT_FALSE(Form1->Edit1->Modified());
+  const int afterFirst = changes;
+  EXPECT_GT(afterFirst, 0);
+
+  gtk_editable_select_region(GTK_EDITABLE(Entry()), 2, 5);
+  int start = 0, end = 0;
+  ClickWidget(Button());
+  Pump(0.1);
+  EXPECT_EQ(changes, afterFirst);
+  EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(Entry()), &start, &end));
+  EXPECT_EQ((std::array{start, end}), (std::array{2, 5}));
+}
+
+TEST_F(MainWindow, TypedTextIsReplacedWholeByTheNextClick) {
+  ShowAndWait();
+  for (const char* typed : {"", "Hello Rasp", "something else"}) {
+    gtk_entry_set_text(GTK_ENTRY(Entry()), typed);
+    EXPECT_EQ(Form1->Edit1->Text(), typed);
+    EXPECT_TRUE(Form1->Edit1->Modified() || std::string(typed) == "Edit1");
+    ClickWidget(Button());
+    EXPECT_EQ(EntryText(), "Hello Raspberry !!!") << typed;
+  }
+}
+
+TEST_F(MainWindow, TabAndShiftTabWrapInTabOrderAndEnteringTheFieldSelectsIt) {
+  ShowAndWait();
+  ASSERT_EQ(Focus(), Button());
+  PressKey(window, GDK_Tab);
+  ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
+  int start = 0, end = 0;
+  EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(Entry()), &start, &end));
+  EXPECT_EQ((std::array{start, end}), (std::array{0, 5}));
+  PressKey(window, GDK_Tab);
+  EXPECT_TRUE(PumpUntil([&] { return Focus() == Button(); }));
+  PressKey(window, GDK_Tab, GDK_SHIFT_MASK);
+  EXPECT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
+  PressKey(window, GDK_Tab, GDK_SHIFT_MASK);
+  EXPECT_TRUE(PumpUntil([&] { return Focus() == Button(); }));
+}
+
+TEST_F(MainWindow, ReturnAndSpaceOnTheButtonClickOnceReturnAndEscapeInTheFieldDoNothing) {
+  ShowAndWait();
+  int clicks = 0;
+  g_signal_connect_swapped(Button(), "clicked", G_CALLBACK(+[](int* n) { ++*n; }), &clicks);
+  PressKey(window, GDK_Return);
+  EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
+  EXPECT_EQ(EntryText(), "Hello Raspberry !!!");
+  PressKey(window, GDK_space);
+  EXPECT_TRUE(PumpUntil([&] { return clicks == 2; }));
+  Pump(0.1);
+  EXPECT_EQ(clicks, 2);
+
+  PressKey(window, GDK_Tab);
+  ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
+  gtk_entry_set_text(GTK_ENTRY(Entry()), "typed");
+  PressKey(window, GDK_Return);
+  PressKey(window, GDK_Escape);
+  Pump(0.1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(EntryText(), "typed");
+  EXPECT_TRUE(gtk_widget_get_visible(window));
+}
+
+TEST_F(MainWindow, ResizingKeepsControlsInPlaceWithoutScrollBars) {
+  ShowAndWait();
+  for (auto [w, h] : {std::pair(600, 400), std::pair(100, 50)}) {
+    gtk_window_resize(GTK_WINDOW(window), w, h);
+    ASSERT_TRUE(PumpUntil([&] {
+      GtkAllocation a;
+      gtk_widget_get_allocation(GTK_WIDGET(handle->ClientArea()), &a);
+      return a.width == w && a.height == h;
+    }));
+    GtkAllocation button;
+    gtk_widget_get_allocation(EventBox(), &button);
+    EXPECT_EQ((std::array{button.x, button.y, button.width, button.height}),
+              (std::array{8, 40, 75, 25}));
+    EXPECT_EQ((std::array{Form1->Button1->Left(), Form1->Button1->Top()}), (std::array{8, 40}));
+    EXPECT_EQ(Form1->Width(), w);
+    auto* scrolled = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(handle->ClientArea())));
+    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_hscrollbar(scrolled)));
+    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(scrolled)));
+  }
+}
+
+TEST_F(MainWindow, CloseRequestTerminatesTheApplicationAndKeepsTheWindow) {
+  ShowAndWait();
+  g_timeout_add(50, [](gpointer w) -> gboolean {
+    SendDelete(GTK_WIDGET(w));
+    return FALSE;
+  }, window);
+  Application->Run();  // returns once the close request has terminated the application
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(gtk_widget_get_visible(window));
+  EXPECT_NE(Form1, nullptr);
+}
+
+}  // namespace

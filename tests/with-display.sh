@@ -1,0 +1,12 @@
+#!/bin/bash
+# with-display.sh COMMAND...: runs COMMAND on a private virtual X display with a window manager,
+# in a clean environment for the program under test.
+set -u
+source "$(dirname "$0")/../scripts/x11.sh"
+start_x11 || exit 1
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
+unset GTK_MODULES
+status=0
+"$@" || status=$?
+stop_x11
+exit $status
