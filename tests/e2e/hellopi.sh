@@ -1,0 +1,183 @@
+#!/bin/bash
+# End-to-end tests of the real hellopi executable, driven from outside as a person would: X
+# tools click, type, read the selection, look at the window and close it through the window
+# manager. Run on a private display (tests/with-display.sh).
+# Usage: hellopi.sh HELLOPI HELLOPI_WITHOUT_FORM
+set -u
+source "$(dirname "$0")/../../scripts/x11.sh"
+HELLOPI=$1
+NOFORM=$2
+GREETING="Hello Raspberry !!!"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+
+check() {  # check NAME CONDITION-STATUS [DETAIL]
+  if [ "$2" = 0 ]; then
+    passed=$((passed + 1)); echo "ok: $1"
+  else
+    failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"
+  fi
+}
+expect_eq() {  # expect_eq NAME ACTUAL EXPECTED
+  [ "$2" = "$3" ]; check "$1" $? "(got '$2', expected '$3')"
+}
+
+# start [ARGS...]: starts the program (a copy named hellopi in $work) and waits for Form1;
+# START_ENV holds extra environment settings for the program alone.
+start() {
+  ( cd "$work" && exec env ${START_ENV:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
+  PID=$!
+  WIN=$(wait_window "$PID" Form1 20) || WIN=""
+  FOCUS=button
+}
+# finish: closes the window through the window manager and gives the exit status in STATUS.
+finish() {
+  [ -n "$WIN" ] && wmctrl -i -c "$WIN"
+  STATUS=0
+  wait "$PID" || STATUS=$?
+}
+# read_field EXPECTED: sets FIELD to the field's text, read the way a person can: Tab into
+# the field (which selects its whole text) and paste the selection; polls for a moment for the
+# expected value. FOCUS tracks which control has the keyboard focus.
+read_field() {
+  local expected=$1
+  FIELD=""
+  for _ in $(seq 1 50); do
+    [ "$FOCUS" = field ] && xdotool key --window "$WIN" Tab  # out to the button first
+    xdotool key --window "$WIN" Tab
+    FOCUS=field
+    sleep 0.05
+    FIELD=$(xclip -o -selection primary 2>/dev/null)
+    [ "$FIELD" = "$expected" ] && return
+  done
+}
+click_button() { xdotool mousemove --window "$WIN" 45 52 click 1; FOCUS=button; sleep 0.1; }
+pixel() {  # pixel X Y: the colour of a point of the window's client area
+  import -window "$WIN" "$work/shot.png" 2>/dev/null
+  convert "$work/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
+}
+# box_of PID: the visible dialog window of PID.
+box_of() {
+  local w
+  for _ in $(seq 1 500); do
+    for w in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
+      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return 0; fi
+    done
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.02
+  done
+  return 1
+}
+
+APP="$work/hellopi"
+cp "$HELLOPI" "$APP"
+
+# --- start, title, geometry, greeting, close -------------------------------------------------
+start
+check "window Form1 opens" "$([ -n "$WIN" ]; echo $?)"
+expect_eq "title" "$(xprop -id "$WIN" _NET_WM_NAME | sed 's/.*= //')" '"Form1"'
+geometry=$(xwininfo -id "$WIN")
+expect_eq "client size" "$(echo "$geometry" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "320x240"
+expect_eq "requested position" "$(echo "$geometry" | sed -n 's/.*-geometry [0-9x]*+\([0-9]*\)+\([0-9]*\).*/\1,\2/p')" "292,184"
+read_field Edit1
+expect_eq "field shows Edit1" "$FIELD" "Edit1"
+click_button
+read_field "$GREETING"
+expect_eq "click writes the greeting" "$FIELD" "$GREETING"
+xdotool type --window "$WIN" --delay 20 'typed over'
+sleep 0.1
+read_field "typed over"
+expect_eq "typing replaces the selected text" "$FIELD" "typed over"
+xdotool key --window "$WIN" Tab
+FOCUS=button
+sleep 0.05
+xdotool key --window "$WIN" space
+sleep 0.1
+read_field "$GREETING"
+expect_eq "Space on the button clicks it" "$FIELD" "$GREETING"
+xdotool type --window "$WIN" --delay 20 'xyz'
+xdotool key --window "$WIN" Return Escape
+sleep 0.1
+read_field "xyz"
+expect_eq "Return and Escape in the field click nothing" "$FIELD" "xyz"
+finish
+expect_eq "closing ends with status 0" "$STATUS" 0
+expect_eq "nothing printed" "$(cat "$work/stdout" "$work/stderr")" ""
+check "the window does not reappear" "$(xdotool search --all --pid "$PID" --name Form1 >/dev/null 2>&1 && echo 1 || echo 0)"
+
+start
+finish
+expect_eq "closing right after start ends with status 0" "$STATUS" 0
+
+# --- arguments --------------------------------------------------------------------------------
+start --frobnicate --help -h --help-all extra words
+check "unknown arguments and help options are ignored" "$([ -n "$WIN" ]; echo $?)"
+finish
+expect_eq "... with status 0" "$STATUS" 0
+expect_eq "... and no usage text" "$(cat "$work/stdout" "$work/stderr")" ""
+
+real_display=$DISPLAY
+START_ENV=DISPLAY=:64999 start --display="$real_display"
+check "--display is honoured over DISPLAY" "$([ -n "$WIN" ]; echo $?)"
+finish
+
+status=0
+env -u DISPLAY "$APP" >"$work/stdout" 2>"$work/stderr" || status=$?
+check "without a display: failure status" "$([ "$status" != 0 ]; echo $?)" "(status $status)"
+grep -qi "cannot open display" "$work/stderr"
+check "without a display: the toolkit's message" $? "($(cat "$work/stderr"))"
+
+# --- the resource file beside the executable --------------------------------------------------
+start
+white=$(pixel 200 16)
+finish
+cat >"$work/hellopi.gtkrc" <<'RC'
+style "field" { base[NORMAL] = "#ff0000" }
+widget_class "*GtkEntry" style "field"
+RC
+start
+sleep 0.2
+expect_eq "hellopi.gtkrc styles the field" "$(pixel 200 16)" "FF0000"
+finish
+rm "$work/hellopi.gtkrc"
+check "without hellopi.gtkrc the field has the theme's colour" "$([ "$white" != FF0000 ]; echo $?)"
+
+# --- a missing form description: report, failure status, debug log ----------------------------
+cp "$NOFORM" "$APP"
+run_noform() {  # run_noform KEY [ARGS...]: answers the report box with KEY
+  local key=$1
+  shift
+  ( cd "$work" && exec "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
+  PID=$!
+  BOX=$(box_of "$PID") || BOX=""
+  BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
+  MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
+  xdotool windowfocus "$BOX" 2>/dev/null
+  sleep 0.1
+  xdotool key "$key"
+  STATUS=0
+  wait "$PID" || STATUS=$?
+}
+run_noform Return --debug-log="$work/debug.log"
+check "missing description: a report box" "$([ -n "$BOX" ]; echo $?)"
+expect_eq "... captioned with the program's name" "$BOX_TITLE" '"hellopi"'
+expect_eq "... the main window never opens" "$MAIN_SEEN" 0
+expect_eq "... OK ends with status 217" "$STATUS" 217
+grep -q "EResNotFound: Form resource TForm1 not found" "$work/debug.log"
+check "--debug-log= receives the log lines" $?
+expect_eq "... and standard output does not" "$(grep -c EResNotFound "$work/stdout")" 0
+
+echo "first line" >"$work/env.log"
+hellopi_debuglog="$work/env.log" run_noform Escape
+expect_eq "Cancel ends with status 217" "$STATUS" 217
+expect_eq "hellopi_debuglog: an existing log is appended to" "$(head -n 1 "$work/env.log")" "first line"
+grep -q "EResNotFound" "$work/env.log"
+check "hellopi_debuglog receives the log lines" $?
+
+run_noform Return
+grep -q "EResNotFound: Form resource TForm1 not found" "$work/stdout"
+check "without a log file the lines go to standard output" $?
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
