@@ -29,6 +29,8 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 
 TApplication::~TApplication() {
   DestroyComponents();
+  smallIcon_.reset();
+  largeIcon_.reset();
   SetFormHost(nullptr);
   SetExceptionHandler(nullptr);
 }
@@ -37,6 +39,21 @@ void TApplication::Initialize() {
   terminated_ = false;
   if (TWidgetSet* ws = WidgetSet(); ws && Screen) Screen->Fill(ws->ScreenInfo());
   initialized_ = true;
+  icon_.LoadFromResourceName("MAINICON");
+  IconChanged();
+}
+
+void TApplication::IconChanged() {
+  smallIcon_.reset();
+  largeIcon_.reset();
+  TWidgetSet* ws = WidgetSet();
+  if (!ws) return;
+  if (const TIconImage* small = icon_.ImageForWidth(16)) smallIcon_ = ws->CreateWindowIcon(*small);
+  if (const TIconImage* large = icon_.ImageForWidth(128)) largeIcon_ = ws->CreateWindowIcon(*large);
+  for (TComponent* c : Components())
+    if (c->InheritsFrom(TCustomForm::classInfo))
+      if (TControlHandle* handle = static_cast<TCustomForm*>(c)->Handle())
+        handle->Update(TControlAspect::Icon);
 }
 
 void TApplication::FormCreated(TCustomForm& form) {

@@ -7,6 +7,7 @@
 #include "base/Component.h"
 #include "base/Exceptions.h"
 #include "controls/CustomForm.h"
+#include "graphics/Icon.h"
 
 enum TApplicationExceptionDlg { aedOkCancelDialog, aedOkMessageBox };
 PUBLISHED_ENUM(TApplicationExceptionDlg, "aedOkCancelDialog", "aedOkMessageBox")
@@ -48,6 +49,13 @@ class TApplication : public TComponent, public TFormHost {
 
   TCustomForm* MainForm() const { return mainForm_; }
   bool IsMainForm(const TCustomForm& form) const override { return &form == mainForm_; }
+
+  // The application icon, "MAINICON", loaded at initialisation, and its two window images:
+  // 16 and 128 pixels wide, rebuilt after each change of the icon.
+  TIcon& Icon() { return icon_; }
+  void IconChanged();
+  const TWindowIcon* SmallIcon() const override { return smallIcon_.get(); }
+  const TWindowIcon* LargeIcon() const override { return largeIcon_.get(); }
   std::string Title() const;
   void SetTitle(std::string_view title) { title_ = title; }
   bool ShowMainForm() const { return showMainForm_; }
@@ -74,6 +82,9 @@ class TApplication : public TComponent, public TFormHost {
   TApplicationExceptionDlg exceptionDialog_ = aedOkCancelDialog;
   std::string title_;
   TExceptionEvent onException_;
+  TIcon icon_;
+  std::unique_ptr<TWindowIcon> smallIcon_;
+  std::unique_ptr<TWindowIcon> largeIcon_;
 };
 
 extern TApplication* Application;

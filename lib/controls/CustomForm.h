@@ -42,6 +42,9 @@ class TFormHost {
   virtual ~TFormHost() = default;
   virtual bool IsMainForm(const TCustomForm& form) const = 0;
   virtual void Terminate() = 0;
+  // The application icon's window images, shared by every form without an icon of its own.
+  virtual const TWindowIcon* SmallIcon() const = 0;
+  virtual const TWindowIcon* LargeIcon() const = 0;
 };
 TFormHost* FormHost();
 void SetFormHost(TFormHost* host);

@@ -12,9 +12,10 @@ class TWinControl;
 class TCustomForm;
 class TButton;
 class TEdit;
+struct TIconImage;
 
 // What changed on a control, for its handle to bring the widget up to date.
-enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style };
+enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style, Icon };
 
 class TControlHandle {
  public:
@@ -32,6 +33,12 @@ struct TScreenInfo {
 
 enum class TMessageBoxAnswer { Ok, Cancel, Other };
 
+// An image that windows show as their icon, made by the widget set from a decoded icon image.
+class TWindowIcon {
+ public:
+  virtual ~TWindowIcon() = default;
+};
+
 class TWidgetSet {
  public:
   virtual ~TWidgetSet() = default;
@@ -46,6 +53,7 @@ class TWidgetSet {
   virtual void WaitForEvent() = 0;
 
   virtual TScreenInfo ScreenInfo() = 0;
+  virtual std::unique_ptr<TWindowIcon> CreateWindowIcon(const TIconImage& image) = 0;
   // A modal error box with OK (the default) and, when asked for, Cancel.
   virtual TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
                                          bool withCancel) = 0;

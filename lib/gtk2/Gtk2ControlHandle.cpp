@@ -44,6 +44,7 @@ void TGtk2ControlHandle::Update(TControlAspect aspect) {
     case TControlAspect::Enabled:
       return gtk_widget_set_sensitive(outer_, control_.Enabled());
     case TControlAspect::TabOrder:
+    case TControlAspect::Icon:
       return;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gtk2/Gtk2ControlHandle.h"
+#include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/Guard.h"
 
 TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
@@ -28,6 +29,7 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateStyle();
+  UpdateIconList();
 }
 
 TGtk2FormHandle::~TGtk2FormHandle() {
@@ -62,7 +64,10 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
     case TControlAspect::TabOrder:
       return UpdateFocusChain();
     case TControlAspect::Style:
-      return UpdateStyle();
+      UpdateStyle();
+      return UpdateIconList();
+    case TControlAspect::Icon:
+      return UpdateIconList();
   }
 }
 
@@ -131,6 +136,17 @@ void TGtk2FormHandle::UpdateFocusChain() {
   }
   gtk_container_set_focus_chain(GTK_CONTAINER(layout_), chain);
   g_list_free(chain);
+}
+
+void TGtk2FormHandle::UpdateIconList() {
+  // The application icon, small image first; a dialog-style form shows none.
+  GList* icons = nullptr;
+  if (form_.BorderStyle() != bsDialog && FormHost()) {
+    for (const TWindowIcon* icon : {FormHost()->SmallIcon(), FormHost()->LargeIcon()})
+      if (icon) icons = g_list_append(icons, static_cast<const TGtk2WindowIcon*>(icon)->Pixbuf());
+  }
+  gtk_window_set_icon_list(Window(), icons);
+  g_list_free(icons);
 }
 
 gboolean TGtk2FormHandle::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {

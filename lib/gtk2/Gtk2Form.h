@@ -24,6 +24,7 @@ class TGtk2FormHandle : public TControlHandle {
   void Show();
   void UpdateStyle();
   void UpdateFocusChain();
+  void UpdateIconList();
 
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
   static void OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer self);

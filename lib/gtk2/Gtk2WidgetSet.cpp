@@ -8,6 +8,7 @@
 #include "gtk2/Gtk2Button.h"
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
+#include "gtk2/Gtk2WindowIcon.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ void TGtk2WidgetSet::ProcessPendingEvents() {
 }
 
 void TGtk2WidgetSet::WaitForEvent() { g_main_context_iteration(nullptr, TRUE); }
+
+std::unique_ptr<TWindowIcon> TGtk2WidgetSet::CreateWindowIcon(const TIconImage& image) {
+  return std::make_unique<TGtk2WindowIcon>(image);
+}
 
 TScreenInfo TGtk2WidgetSet::ScreenInfo() {
   TScreenInfo info;

@@ -21,6 +21,7 @@ class TGtk2WidgetSet : public TWidgetSet {
   void WaitForEvent() override;
 
   TScreenInfo ScreenInfo() override;
+  std::unique_ptr<TWindowIcon> CreateWindowIcon(const TIconImage& image) override;
   TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
                                          bool withCancel) override;
 

@@ -2,11 +2,15 @@
 # End-to-end tests of the real hellopi executable, driven from outside as a person would: X
 # tools click, type, read the selection, look at the window and close it through the window
 # manager. Run on a private display (tests/with-display.sh).
-# Usage: hellopi.sh HELLOPI HELLOPI_WITHOUT_FORM
+# Usage: hellopi.sh HELLOPI WITHOUT_FORM WITHOUT_ICON WITH_ONE_ICON_IMAGE ICON_FOLDER
 set -u
-source "$(dirname "$0")/../../scripts/x11.sh"
+here=$(dirname "$0")
+source "$here/../../scripts/x11.sh"
 HELLOPI=$1
 NOFORM=$2
+NOICON=$3
+ONEICON=$4
+ICONS=$5
 GREETING="Hello Raspberry !!!"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -109,6 +113,30 @@ check "the window does not reappear" "$(xdotool search --all --pid "$PID" --name
 start
 finish
 expect_eq "closing right after start ends with status 0" "$STATUS" 0
+
+# --- the application icon ---------------------------------------------------------------------
+icon_sizes() { xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+start
+expect_eq "the window's icons: 16 and 128 pixels" "$(icon_sizes)" "Icon (16 x 16) Icon (128 x 128) "
+xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$work/icon.txt"
+"$here/icon-matches.pl" "$work/icon.txt" "$ICONS/MAINICON-7.img" "$ICONS/MAINICON-2.img"
+check "... whose pixels are the artwork's" $?
+finish
+cp "$ONEICON" "$APP"
+start
+expect_eq "a group of one image gives both icons" "$(icon_sizes)" "Icon (48 x 48) Icon (48 x 48) "
+xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$work/icon.txt"
+"$here/icon-matches.pl" "$work/icon.txt" "$ICONS/MAINICON-5.img" "$ICONS/MAINICON-5.img"
+check "... both its pixels" $?
+finish
+cp "$NOICON" "$APP"
+start
+check "without the icon group the window opens" "$([ -n "$WIN" ]; echo $?)"
+icons=$(icon_sizes)
+check "... without the program's icon" "$(echo "$icons" | grep -qE '16 x 16|128 x 128'; [ $? != 0 ]; echo $?)" "($icons)"
+finish
+expect_eq "... silently" "$(cat "$work/stdout" "$work/stderr")" ""
+cp "$HELLOPI" "$APP"
 
 # --- arguments --------------------------------------------------------------------------------
 start --frobnicate --help -h --help-all extra words

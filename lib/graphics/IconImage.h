@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// One decoded image of an icon: its size, its colour depth as stored, and its pixels as rows
+// from the top, 4 bytes a pixel in the order red, green, blue, alpha.
+struct TIconImage {
+  int width = 0;
+  int height = 0;
+  int colorDepth = 32;
+  std::vector<uint8_t> rgba;
+};
