@@ -15,6 +15,7 @@ class MainWindow : public testing::Test {
  protected:
   void SetUp() override {
     RequireDerivedFormResource = true;
+    Application->Initialize();
     Application->CreateForm(Form1);
     ASSERT_EQ(Application->MainForm(), Form1);
     handle = static_cast<TGtk2FormHandle*>(Form1->Handle());

@@ -1,0 +1,316 @@
+// The application icon: the stored group and images, the two decoders, loading and the choice
+// of the window images.
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "StreamBuilder.h"
+#include "base/Exceptions.h"
+#include "embedded/Resources.h"
+#include "graphics/Icon.h"
+#include "graphics/IconDecoders.h"
+
+using stream::Byte;
+using stream::LittleEndian;
+
+namespace {
+
+std::string Bytes(TResourceBytes b) {
+  return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+TResourceBytes View(const std::string& s) {
+  return TResourceBytes(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+uint32_t U32(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 |
+         uint32_t(uint8_t(s[at + 2])) << 16 | uint32_t(uint8_t(s[at + 3])) << 24;
+}
+uint16_t U16(const std::string& s, size_t at) {
+  return uint16_t(uint8_t(s[at]) | uint8_t(s[at + 1]) << 8);
+}
+uint32_t U32BE(const std::string& s, size_t at) {
+  return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+         uint32_t(uint8_t(s[at + 2])) << 8 | uint32_t(uint8_t(s[at + 3]));
+}
+
+// A 32-bit icon bitmap of w x h from BGRA rows given top row first, with an AND mask from
+// `transparent` (one flag a pixel, top row first).
+std::string Bitmap(int w, int h, const std::vector<uint32_t>& bgraTopDown,
+                   const std::vector<bool>& transparent) {
+  std::string out = LittleEndian(40, 4) + LittleEndian(uint32_t(w), 4) +
+                    LittleEndian(uint32_t(2 * h), 4) + LittleEndian(1, 2) + LittleEndian(32, 2) +
+                    std::string(24, '\0');
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = 0; x < w; ++x) out += LittleEndian(bgraTopDown[size_t(y * w + x)], 4);
+  const int rowBytes = (w + 31) / 32 * 4;
+  for (int y = h - 1; y >= 0; --y) {
+    std::string row(size_t(rowBytes), '\0');
+    for (int x = 0; x < w; ++x)
+      if (transparent[size_t(y * w + x)]) row[size_t(x / 8)] |= char(0x80 >> (x % 8));
+    out += row;
+  }
+  return out;
+}
+
+// BGRA as a little-endian 32-bit value: 0xAARRGGBB.
+std::array<uint8_t, 4> Rgba(const TIconImage& image, int x, int y) {
+  const uint8_t* p = &image.rgba[size_t(y * image.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(IconBitmap, DecodesBottomUpBgraRowsWithTheirAlpha) {
+  // Top row: opaque red, half-transparent green; bottom row: transparent, opaque blue.
+  const auto image = DecodeIconBitmap(View(Bitmap(
+      2, 2, {0xFFFF0000, 0x8000FF00, 0x00000000, 0xFF0000FF}, {false, false, true, false})));
+  ASSERT_TRUE(image);
+  EXPECT_EQ((std::array{image->width, image->height, image->colorDepth}), (std::array{2, 2, 32}));
+  EXPECT_EQ(Rgba(*image, 0, 0), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(Rgba(*image, 1, 0), (std::array<uint8_t, 4>{0, 255, 0, 128}));
+  EXPECT_EQ(Rgba(*image, 0, 1), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(Rgba(*image, 1, 1), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST(IconBitmap, WithoutAnyAlphaTheMaskDecides) {
+  const auto image = DecodeIconBitmap(View(Bitmap(
+      2, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF}, {true, false, false, true})));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(Rgba(*image, 0, 0)[3], 0);
+  EXPECT_EQ(Rgba(*image, 1, 0), (std::array<uint8_t, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(Rgba(*image, 0, 1), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(Rgba(*image, 1, 1)[3], 0);
+}
+
+TEST(IconBitmap, RefusesWhatItCannotDecode) {
+  const std::string good = Bitmap(2, 2, {1, 2, 3, 4}, {false, false, false, false});
+  auto with = [&](size_t at, std::string bytes) {
+    std::string b = good;
+    b.replace(at, bytes.size(), bytes);
+    return b;
+  };
+  for (const std::string& bad :
+       {good.substr(0, good.size() - 1), good.substr(0, 39), with(14, LittleEndian(24, 2)),
+        with(8, LittleEndian(3, 4)), with(4, LittleEndian(0, 4)), with(16, LittleEndian(1, 4)),
+        with(0, LittleEndian(0xFFFFFFF0, 4)), with(32, LittleEndian(0x40000000, 4)),
+        with(4, LittleEndian(0x7FFFFFFF, 4))})
+    EXPECT_FALSE(DecodeIconBitmap(View(bad)));
+  EXPECT_TRUE(DecodeIconBitmap(View(good)));
+}
+
+TEST(IconPng, DecodesATinyPng) {
+  // A 2 x 1 PNG with alpha written by gdk-pixbuf's own encoder.
+  const guchar pixels[] = {10, 20, 30, 40, 200, 150, 100, 255};
+  GdkPixbuf* source = gdk_pixbuf_new_from_data(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 2, 1, 8,
+                                               nullptr, nullptr);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
+  const std::string png(buffer, size);
+  g_free(buffer);
+  g_object_unref(source);
+
+  EXPECT_TRUE(HasPngSignature(View(png)));
+  const auto image = DecodePngImage(View(png));
+  ASSERT_TRUE(image);
+  EXPECT_EQ((std::array{image->width, image->height}), (std::array{2, 1}));
+  EXPECT_EQ(Rgba(*image, 0, 0), (std::array<uint8_t, 4>{10, 20, 30, 40}));
+  EXPECT_EQ(Rgba(*image, 1, 0), (std::array<uint8_t, 4>{200, 150, 100, 255}));
+  EXPECT_FALSE(DecodePngImage(View(png.substr(0, png.size() / 2))));
+  EXPECT_FALSE(HasPngSignature(View("\x89PNG")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stored icon.
+
+TEST(StoredIcon, GroupHoldsTheSevenEntriesAsStored) {
+  const auto group = FindResource(RT_GROUP_ICON, "mainicon");
+  ASSERT_TRUE(group);
+  const std::string g = Bytes(*group);
+  ASSERT_EQ(g.size(), 104u);
+  EXPECT_EQ((std::array{U16(g, 0), U16(g, 2), U16(g, 4)}), (std::array<uint16_t, 3>{0, 1, 7}));
+  const uint32_t sizes[] = {47426, 67624, 38056, 16936, 9640, 4264, 1128};
+  const int widths[] = {0, 128, 96, 64, 48, 32, 16};
+  for (int i = 0; i < 7; ++i) {
+    const size_t e = 6 + size_t(i) * 14;
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(uint8_t(g[e]), widths[i]);
+    EXPECT_EQ(uint8_t(g[e + 1]), widths[i]);
+    EXPECT_EQ(uint8_t(g[e + 2]), 0);
+    EXPECT_EQ(uint8_t(g[e + 3]), 0);
+    EXPECT_EQ(U16(g, e + 4), 1);
+    EXPECT_EQ(U16(g, e + 6), 32);
+    EXPECT_EQ(U32(g, e + 8), sizes[i]);
+    EXPECT_EQ(U16(g, e + 12), i + 1);
+    const auto image = FindResource(RT_ICON, uint16_t(i + 1));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), sizes[i]);
+  }
+}
+
+TEST(StoredIcon, FirstImageIsAPngOfOnlyIhdrIdatIend) {
+  const std::string png = Bytes(*FindResource(RT_ICON, uint16_t(1)));
+  ASSERT_TRUE(HasPngSignature(View(png)));
+  std::vector<std::string> chunks;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const uint32_t length = U32BE(png, at);
+    chunks.push_back(png.substr(at + 4, 4));
+    if (chunks.back() == "IHDR") {
+      EXPECT_EQ(length, 13u);
+      EXPECT_EQ(U32BE(png, at + 8), 256u);
+      EXPECT_EQ(U32BE(png, at + 12), 256u);
+      EXPECT_EQ(png.substr(at + 16, 5), std::string("\x08\x06\0\0\0", 5));
+    }
+    at += 12 + length;
+  }
+  EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+}
+
+TEST(StoredIcon, BitmapsHaveTheirHeadersSizesAndAMaskExactlyWhereAlphaIsZero) {
+  const int widths[] = {128, 96, 64, 48, 32, 16};
+  for (int i = 0; i < 6; ++i) {
+    const int w = widths[i];
+    SCOPED_TRACE(w);
+    const std::string b = Bytes(*FindResource(RT_ICON, uint16_t(i + 2)));
+    const int rowBytes = (w + 31) / 32 * 4;
+    ASSERT_EQ(b.size(), size_t(40 + w * w * 4 + rowBytes * w));
+    EXPECT_EQ(b.substr(0, 40), LittleEndian(40, 4) + LittleEndian(uint32_t(w), 4) +
+                                   LittleEndian(uint32_t(2 * w), 4) + LittleEndian(1, 2) +
+                                   LittleEndian(32, 2) + std::string(24, '\0'));
+    int mismatches = 0, transparent = 0, soft = 0;
+    for (int row = 0; row < w; ++row)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t alpha = uint8_t(b[size_t(40 + (row * w + x) * 4 + 3)]);
+        const bool bit = (uint8_t(b[size_t(40 + w * w * 4 + row * rowBytes + x / 8)]) >>
+                          (7 - x % 8)) & 1;
+        mismatches += bit != (alpha == 0);
+        transparent += alpha == 0;
+        soft += alpha > 0 && alpha < 255;
+      }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(transparent, 0);
+    EXPECT_GT(soft, 0) << "edges are anti-aliased";
+  }
+}
+
+TEST(StoredIcon, LoadsAllSevenImagesInGroupOrder) {
+  TIcon icon;
+  ASSERT_TRUE(icon.LoadFromResourceName("MainIcon"));
+  ASSERT_EQ(icon.Images().size(), 7u);
+  const int widths[] = {256, 128, 96, 64, 48, 32, 16};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(icon.Images()[size_t(i)].width, widths[i]);
+    EXPECT_EQ(icon.Images()[size_t(i)].height, widths[i]);
+  }
+  EXPECT_EQ(icon.ImageForWidth(16)->width, 16);
+  EXPECT_EQ(icon.ImageForWidth(128)->width, 128);
+}
+
+// The ICO file that holds the same images opens in an independent decoder (ImageMagick).
+TEST(StoredIcon, AnIndependentDecoderReadsTheImages) {
+  if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "no identify";
+  const std::string group = Bytes(*FindResource(RT_GROUP_ICON, "MAINICON"));
+  std::string ico = group.substr(0, 6), data;
+  uint32_t offset = 6 + 7 * 16;
+  for (int i = 0; i < 7; ++i) {
+    const std::string image = Bytes(*FindResource(RT_ICON, uint16_t(i + 1)));
+    ico += group.substr(6 + size_t(i) * 14, 12) + LittleEndian(offset, 4);
+    offset += uint32_t(image.size());
+    data += image;
+  }
+  const std::string path = testing::TempDir() + "/hellopi.ico";
+  std::ofstream(path, std::ios::binary) << ico << data;
+  const std::string out = testing::TempDir() + "/identify.txt";
+  ASSERT_EQ(std::system(("identify -format '%w ' " + path + " >" + out).c_str()), 0);
+  std::ifstream in(out);
+  std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(seen, "256 128 96 64 48 32 16 ");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading failures and the choice of window images.
+
+class IconLoading : public testing::Test {
+ protected:
+  void TearDown() override { SetResources(nullptr); }
+  static std::string Group(std::initializer_list<std::pair<int, uint16_t>> entries) {
+    std::string g = LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(entries.size(), 2);
+    for (auto [w, id] : entries)
+      g += Byte(uint8_t(w)) + Byte(uint8_t(w)) + std::string(2, '\0') + LittleEndian(1, 2) +
+           LittleEndian(32, 2) + LittleEndian(0, 4) + LittleEndian(id, 2);
+    return g;
+  }
+  static std::string Square(int w) {
+    return Bitmap(w, w, std::vector<uint32_t>(size_t(w * w), 0xFF102030),
+                  std::vector<bool>(size_t(w * w), false));
+  }
+  TResourceList list;
+};
+
+TEST_F(IconLoading, MissingOrBrokenGroupLeavesTheIconEmptySilently) {
+  SetResources(&list);
+  TIcon icon;
+  EXPECT_FALSE(icon.LoadFromResourceName("MAINICON"));
+  list.Add(RT_GROUP_ICON, "MAINICON", LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(3, 2));
+  EXPECT_FALSE(icon.LoadFromResourceName("MAINICON"));  // three entries promised, none there
+  EXPECT_TRUE(icon.Empty());
+}
+
+TEST_F(IconLoading, BrokenImageLeavesTheIconEmptySilently) {
+  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}, {32, 2}}));
+  list.Add(RT_ICON, uint16_t(1), Square(16));
+  list.Add(RT_ICON, uint16_t(2), "not a bitmap");
+  SetResources(&list);
+  TIcon icon;
+  EXPECT_FALSE(icon.LoadFromResourceName("MAINICON"));
+  EXPECT_TRUE(icon.Empty());
+}
+
+TEST_F(IconLoading, EmptyGroupGivesNoImages) {
+  list.Add(RT_GROUP_ICON, "MAINICON", Group({}));
+  SetResources(&list);
+  TIcon icon;
+  EXPECT_TRUE(icon.LoadFromResourceName("MAINICON"));
+  EXPECT_TRUE(icon.Empty());
+  EXPECT_EQ(icon.ImageForWidth(16), nullptr);
+}
+
+TEST_F(IconLoading, MissingImageRaisesResourceNotFoundWithItsId) {
+  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}, {32, 4242}}));
+  list.Add(RT_ICON, uint16_t(1), Square(16));
+  SetResources(&list);
+  TIcon icon;
+  try {
+    icon.LoadFromResourceName("MAINICON");
+    FAIL() << "no error";
+  } catch (const EResNotFound& e) {
+    EXPECT_EQ(e.Message(), "Resource 4242 not found");
+  }
+}
+
+TEST_F(IconLoading, NonZeroSizeBytesGoToTheBitmapDecoderEvenForPngData) {
+  // An entry of 16 x 16 whose data begin with the PNG signature is decoded as a bitmap, which
+  // they are not: the group cannot be loaded.
+  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}}));
+  list.Add(RT_ICON, uint16_t(1), "\x89PNG\r\n\x1a\n" + std::string(100, '\0'));
+  SetResources(&list);
+  TIcon icon;
+  EXPECT_FALSE(icon.LoadFromResourceName("MAINICON"));
+}
+
+TEST_F(IconLoading, WindowImagesTakeTheExactWidthElseTheNarrowestWiderElseTheWidest) {
+  list.Add(RT_GROUP_ICON, "MAINICON", Group({{48, 1}, {24, 2}, {64, 3}}));
+  list.Add(RT_ICON, uint16_t(1), Square(48));
+  list.Add(RT_ICON, uint16_t(2), Square(24));
+  list.Add(RT_ICON, uint16_t(3), Square(64));
+  SetResources(&list);
+  TIcon icon;
+  ASSERT_TRUE(icon.LoadFromResourceName("MAINICON"));
+  EXPECT_EQ(icon.ImageForWidth(48)->width, 48);
+  EXPECT_EQ(icon.ImageForWidth(16)->width, 24);
+  EXPECT_EQ(icon.ImageForWidth(30)->width, 48);
+  EXPECT_EQ(icon.ImageForWidth(128)->width, 64);
+}
+
+}  // namespace
