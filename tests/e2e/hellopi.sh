@@ -30,7 +30,7 @@ expect_eq() {  # expect_eq NAME ACTUAL EXPECTED
 # start [ARGS...]: starts the program (a copy named hellopi in $work) and waits for Form1;
 # START_ENV holds extra environment settings for the program alone.
 start() {
-  ( cd "$work" && exec env ${START_ENV:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
+  ( cd "$work" && exec env ${START_ENV:-} ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
   PID=$!
   WIN=$(wait_window "$PID" Form1 20) || WIN=""
   FOCUS=button
@@ -151,7 +151,7 @@ check "--display is honoured over DISPLAY" "$([ -n "$WIN" ]; echo $?)"
 finish
 
 status=0
-env -u DISPLAY "$APP" >"$work/stdout" 2>"$work/stderr" || status=$?
+env -u DISPLAY ${HELLOPI_RUNNER:-} "$APP" >"$work/stdout" 2>"$work/stderr" || status=$?
 check "without a display: failure status" "$([ "$status" != 0 ]; echo $?)" "(status $status)"
 grep -qi "cannot open display" "$work/stderr"
 check "without a display: the toolkit's message" $? "($(cat "$work/stderr"))"
@@ -176,7 +176,7 @@ cp "$NOFORM" "$APP"
 run_noform() {  # run_noform KEY [ARGS...]: answers the report box with KEY
   local key=$1
   shift
-  ( cd "$work" && exec "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
+  ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
   PID=$!
   BOX=$(box_of "$PID") || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')

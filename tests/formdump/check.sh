@@ -1,21 +1,21 @@
 #!/bin/bash
 # formdump on the stored description prints the three objects as stored; on broken input it
 # prints one "Class: message" line (and where reading stopped) and exits 1.
-# Usage: check.sh FORMDUMP TFORM1.bin DIR-WITH-EXPECTED
+# Usage: check.sh RUNNER FORMDUMP TFORM1.bin DIR-WITH-EXPECTED (RUNNER: "" or an emulator)
 set -u
-formdump=$1 description=$2 dir=$3
+runner=$1 formdump=$2 description=$3 dir=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 
-if ! "$formdump" "$description" >"$tmp/out" 2>"$tmp/err"; then
+if ! $runner "$formdump" "$description" >"$tmp/out" 2>"$tmp/err"; then
   echo "formdump failed on the stored description"; cat "$tmp/err"; fail=1
 fi
 diff -u "$dir/TFORM1.expected" "$tmp/out" || fail=1
 
 expect_failure() {  # name, bytes file, expected first stderr line
   local status=0
-  "$formdump" "$2" >"$tmp/out" 2>"$tmp/err" || status=$?
+  $runner "$formdump" "$2" >"$tmp/out" 2>"$tmp/err" || status=$?
   if [ "$status" != 1 ]; then echo "$1: exit status $status, not 1"; fail=1; fi
   if [ "$(head -n 1 "$tmp/err")" != "$3" ]; then
     echo "$1: stderr was:"; cat "$tmp/err"; fail=1

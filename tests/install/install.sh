@@ -1,0 +1,54 @@
+#!/bin/bash
+# Installs into a scratch prefix (through DESTDIR too), checks the tree, starts the installed
+# program the way a menu does (its desktop entry's Exec line) and checks its window, then
+# uninstalls. Runs on a private display (tests/with-display.sh). Usage: install.sh BUILD-DIR
+set -u
+source "$(dirname "$0")/../../scripts/x11.sh"
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+check() {
+  if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"; fi
+}
+
+expected_tree() {  # the files an install makes, below the prefix
+  echo bin/hellopi
+  echo share/applications/hellopi.desktop
+  for s in 16 32 48 64 96 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/hellopi.png"; done
+  echo share/icons/hicolor/scalable/apps/hellopi.svg
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+diff <(expected_tree | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+check "install tree under a custom prefix" $?
+DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/hellopi >/dev/null
+diff <(expected_tree | sort) <(cd "$work/dest/opt/hellopi" && find . -type f | sed 's|^\./||' | sort)
+check "DESTDIR is respected" $?
+desktop-file-validate "$prefix/share/applications/hellopi.desktop"
+check "the desktop entry is valid" $?
+for s in 16 128 256; do
+  identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/hellopi.png" | grep -qx "${s}x${s}"
+  check "the ${s}x${s} theme icon has its size" $?
+done
+
+# Start it as the menu does: the Exec line, with the prefix's bin on the PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/hellopi.desktop")
+( PATH="$prefix/bin:$PATH" exec ${HELLOPI_RUNNER:-} $exec_line ) &
+pid=$!
+win=$(wait_window "$pid" Form1 30)
+check "the installed program opens its window from the desktop entry" $?
+[ -n "$win" ] && wmctrl -i -c "$win"
+status=0
+wait "$pid" || status=$?
+check "... and closes with status 0" "$status"
+
+# Uninstall: remove what the last install wrote, as listed in its manifest.
+cmake --install "$build" --prefix "$prefix" >/dev/null
+xargs rm -f <"$build/install_manifest.txt"
+[ -z "$(find "$prefix" -type f)" ]
+check "uninstalling removes every installed file" $?
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

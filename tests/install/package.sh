@@ -1,0 +1,39 @@
+#!/bin/bash
+# Builds the Debian package, checks it with lintian, unpacks it into a scratch folder and runs
+# the program from there, and checks that its declared dependencies resolve.
+# Runs on a private display (tests/with-display.sh). Usage: package.sh BUILD-DIR
+set -u
+source "$(dirname "$0")/../../scripts/x11.sh"
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+check() {
+  if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"; fi
+}
+
+(cd "$build" && cpack -B "$work/out" >"$work/cpack.log" 2>&1)
+check "cpack builds a package" $? "$(tail -5 "$work/cpack.log")"
+deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ]
+check "... a .deb" $?
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends" | grep -q "libgtk2.0-0"
+check "dependencies are computed from the libraries ($depends)" $?
+lintian --fail-on error --suppress-tags no-manual-page "$deb" >"$work/lintian.log" 2>&1
+check "lintian finds no errors" $? "$(cat "$work/lintian.log")"
+apt-get install --simulate "$deb" >"$work/apt.log" 2>&1
+check "its dependencies resolve" $? "$(tail -3 "$work/apt.log")"
+
+dpkg-deb -x "$deb" "$work/root"
+( exec ${HELLOPI_RUNNER:-} "$work/root/usr/bin/hellopi" ) &
+pid=$!
+win=$(wait_window "$pid" Form1 30)
+check "the unpacked program opens its window" $?
+[ -n "$win" ] && wmctrl -i -c "$win"
+status=0
+wait "$pid" || status=$?
+check "... and closes with status 0" "$status"
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
