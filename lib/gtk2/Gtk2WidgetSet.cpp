@@ -2,9 +2,11 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/DebugLog.h"
+#include "gtk2/DisplayLoss.h"
 #include "gtk2/Gtk2Button.h"
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
@@ -46,6 +48,7 @@ GtkWindow* ActiveWindow() {
 TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile) {
   gtk_set_locale();
   gtk_init(argc, argv);
+  WatchForDisplayLoss();
   for (int i = 1; i < *argc; ++i)
     if (std::strcmp((*argv)[i], "--no-transient") == 0) noTransient_ = true;
   logHandler_ = g_log_set_handler(
