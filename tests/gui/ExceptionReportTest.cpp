@@ -159,12 +159,14 @@ TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
 }
 
 TEST_F(ExceptionReport, AbortIsSilent) {
-  bool boxSeen = false;
-  g_timeout_add(5, [](gpointer seen) -> gboolean {
-    if (FindMessageBox()) *static_cast<bool*>(seen) = true;
-    return !*static_cast<bool*>(seen);
-  }, &boxSeen);
+  static bool boxSeen;
+  boxSeen = false;
+  const guint watch = g_timeout_add(5, [](gpointer) -> gboolean {
+    if (FindMessageBox()) boxSeen = true;
+    return TRUE;
+  }, nullptr);
   ClickInLoop(FaultForm->AbortButton);
+  g_source_remove(watch);
   EXPECT_FALSE(boxSeen);
   EXPECT_EQ(Log(), "");
   ClickInLoop(FaultForm->CountButton);

@@ -35,7 +35,10 @@ done
 
 # Start it as the menu does: the Exec line, with the prefix's bin on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/hellopi.desktop")
-( PATH="$prefix/bin:$PATH" exec ${HELLOPI_RUNNER:-} $exec_line ) &
+program=$(PATH="$prefix/bin:$PATH" command -v "$exec_line")
+[ "$program" = "$prefix/bin/hellopi" ]
+check "the Exec line finds the installed program on the PATH" $?
+( exec ${HELLOPI_RUNNER:-} "$program" ) &
 pid=$!
 win=$(wait_window "$pid" Form1 30)
 check "the installed program opens its window from the desktop entry" $?
