@@ -43,6 +43,20 @@ GtkWindow* ActiveWindow() {
   return active;
 }
 
+// The toolkit blinks a text cursor for ever, waking the process about 16 times a second while a
+// field has the focus. It stops after 10 seconds without input instead (typing starts it again),
+// unless the user's own settings give a time.
+void StopCursorBlinkingWhenIdle() {
+  GtkSettings* settings = gtk_settings_get_default();
+  if (!settings ||
+      !g_object_class_find_property(G_OBJECT_GET_CLASS(settings), "gtk-cursor-blink-timeout"))
+    return;
+  gint timeout = 0;
+  g_object_get(settings, "gtk-cursor-blink-timeout", &timeout, nullptr);
+  if (timeout == G_MAXINT)
+    gtk_settings_set_long_property(settings, "gtk-cursor-blink-timeout", 10, "classlib");
+}
+
 }  // namespace
 
 TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile) {
@@ -56,6 +70,7 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
       LogToDebugLog, nullptr);
   if (!rcFile.empty() && g_file_test(rcFile.c_str(), G_FILE_TEST_IS_REGULAR))
     gtk_rc_parse(rcFile.c_str());
+  StopCursorBlinkingWhenIdle();
 }
 
 TGtk2WidgetSet::~TGtk2WidgetSet() { g_log_remove_handler(nullptr, logHandler_); }

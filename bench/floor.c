@@ -1,0 +1,63 @@
+/* The floor: the same window as hellopi written directly against GTK 2, with no description and
+ * no component layer: the same widget tree, placement, focus and icon list. */
+#include <gtk/gtk.h>
+
+static const char* const kGreeting = "Hello Raspberry !!!";
+
+static void on_clicked(GtkButton* button, gpointer entry) {
+  (void)button;
+  if (g_strcmp0(gtk_entry_get_text(GTK_ENTRY(entry)), kGreeting) != 0)
+    gtk_entry_set_text(GTK_ENTRY(entry), kGreeting);
+}
+
+static gboolean on_delete(GtkWidget* window, GdkEvent* event, gpointer data) {
+  (void)window, (void)event, (void)data;
+  gtk_main_quit();
+  return TRUE;
+}
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Form1");
+  GList* icons = NULL;
+  GdkPixbuf* small = gdk_pixbuf_new_from_resource("/bench/hellopi-16.png", NULL);
+  GdkPixbuf* large = gdk_pixbuf_new_from_resource("/bench/hellopi-128.png", NULL);
+  icons = g_list_append(g_list_append(icons, small), large);
+  gtk_window_set_icon_list(GTK_WINDOW(window), icons);
+  g_list_free(icons);
+  GtkWidget* vbox = gtk_vbox_new(FALSE, 0);
+  GtkWidget* scrolled = gtk_scrolled_window_new(NULL, NULL);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
+  GtkWidget* layout = gtk_layout_new(NULL, NULL);
+  gtk_container_add(GTK_CONTAINER(window), vbox);
+  gtk_box_pack_start(GTK_BOX(vbox), scrolled, TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(scrolled), layout);
+
+  GtkWidget* box = gtk_event_box_new();
+  GtkWidget* button = gtk_button_new_with_label("Button1");
+  gtk_container_add(GTK_CONTAINER(box), button);
+  gtk_widget_set_size_request(box, 75, 25);
+  gtk_layout_put(GTK_LAYOUT(layout), box, 8, 40);
+  GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_text(GTK_ENTRY(entry), "Edit1");
+  gtk_widget_set_size_request(entry, 256, -1);
+  gtk_layout_put(GTK_LAYOUT(layout), entry, 8, 8);
+  GList* chain = g_list_append(g_list_append(NULL, box), entry);
+  gtk_container_set_focus_chain(GTK_CONTAINER(layout), chain);
+  g_list_free(chain);
+  g_signal_connect(button, "clicked", G_CALLBACK(on_clicked), entry);
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), NULL);
+
+  gtk_widget_show_all(vbox);
+  gtk_window_set_default_size(GTK_WINDOW(window), 320, 240);
+  gtk_window_resize(GTK_WINDOW(window), 320, 240);
+  gtk_window_move(GTK_WINDOW(window), 292, 184);
+  gtk_widget_grab_focus(button);
+  gtk_window_present(GTK_WINDOW(window));
+  gtk_main();
+  gtk_widget_destroy(window);
+  g_object_unref(small);
+  g_object_unref(large);
+  return 0;
+}
