@@ -39,15 +39,21 @@ std::optional<TIconImage> DecodePngImage(TResourceBytes bytes) {
     const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
     image = TIconImage{.width = width, .height = height, .colorDepth = 32};
     image->rgba.resize(size_t(width) * size_t(height) * 4);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const guchar* p = pixels + size_t(y) * size_t(stride) + size_t(x) * size_t(channels);
-        uint8_t* q = &image->rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-        q[0] = p[0];
-        q[1] = p[1];
-        q[2] = p[2];
-        q[3] = channels == 4 ? p[3] : 255;
+    const size_t rowBytes = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+      const guchar* row = pixels + size_t(y) * size_t(stride);
+      uint8_t* out = &image->rgba[size_t(y) * rowBytes];
+      if (channels == 4) {
+        std::memcpy(out, row, rowBytes);
+        continue;
       }
+      for (int x = 0; x < width; ++x, row += channels, out += 4) {
+        out[0] = row[0];
+        out[1] = row[1];
+        out[2] = row[2];
+        out[3] = 255;
+      }
+    }
   }
   g_object_unref(loader);
   return image;
