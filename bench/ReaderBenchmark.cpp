@@ -31,10 +31,10 @@ std::string Description(int children) {
                          Prop("Width", Int16(256)) + Prop("TabOrder", Int8(1)) +
                          Prop("Text", String("Edit1")));
   }
-  return Stream(Object("TForm1", "Form1",
-                       Prop("Left", Int16(292)) + Prop("Height", Int16(240)) +
-                           Prop("Caption", String("Form1")),
-                       body));
+  return Stream(Object(
+      "TForm1", "Form1",
+      Prop("Left", Int16(292)) + Prop("Height", Int16(240)) + Prop("Caption", String("Form1")),
+      body));
 }
 
 void ReadGenerated(benchmark::State& state) {

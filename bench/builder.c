@@ -19,9 +19,9 @@ static gboolean on_delete(GtkWidget* window, GdkEvent* event, gpointer data) {
 static void connect(GtkBuilder* builder, GObject* object, const gchar* signal, const gchar* handler,
                     GObject* connect_object, GConnectFlags flags, gpointer data) {
   (void)builder, (void)data;
-  GCallback callback = strcmp(handler, "on_clicked") == 0 ? G_CALLBACK(on_clicked)
+  GCallback callback = strcmp(handler, "on_clicked") == 0  ? G_CALLBACK(on_clicked)
                        : strcmp(handler, "on_delete") == 0 ? G_CALLBACK(on_delete)
-                                                            : NULL;
+                                                           : NULL;
   if (!callback) return;
   if (connect_object)
     g_signal_connect_object(object, signal, callback, connect_object, flags);

@@ -18,4 +18,6 @@ constinit const TClassInfo TForm1::classInfo{.name = "TForm1",
 
 TForm1* Form1 = nullptr;
 
-void TForm1::Button1Click(TObject*) { Edit1->SetText(Greeting); }
+void TForm1::Button1Click(TObject*) {
+  Edit1->SetText(Greeting);
+}

@@ -89,7 +89,9 @@ void TApplication::RunLoopPass() {
   ws->WaitForEvent();
 }
 
-std::string TApplication::Title() const { return title_.empty() ? ExecutableStem() : title_; }
+std::string TApplication::Title() const {
+  return title_.empty() ? ExecutableStem() : title_;
+}
 
 void TApplication::HandleException(TObject* sender) {
   const std::exception_ptr current = std::current_exception();

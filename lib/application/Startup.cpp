@@ -62,8 +62,7 @@ std::string ResourceFilePath() {
   if (path.empty()) return path;
   const size_t slash = path.rfind('/');
   const size_t dot = path.rfind('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
-    path.erase(dot);
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) path.erase(dot);
   return path + ".gtkrc";
 }
 
@@ -86,7 +85,9 @@ std::string ExecutableStem() {
   return name;
 }
 
-void AddExitProc(void (*procedure)()) { ExitProcs().push_back(procedure); }
+void AddExitProc(void (*procedure)()) {
+  ExitProcs().push_back(procedure);
+}
 
 void LibraryStartup(int* argc, char*** argv) {
   // Text: the locale comes from the environment; strings and file names are UTF-8 whatever it

@@ -74,7 +74,9 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   return nullptr;
 }
 
-void TComponent::Loaded() { state_.Exclude(csLoading); }
+void TComponent::Loaded() {
+  state_.Exclude(csLoading);
+}
 
 void TComponent::SetParentComponent(TComponent*) {}
 

@@ -5,7 +5,9 @@
 
 namespace {
 FILE* logFile = nullptr;
-FILE* Target() { return logFile ? logFile : stdout; }
+FILE* Target() {
+  return logFile ? logFile : stdout;
+}
 }  // namespace
 
 void DebugLn(std::string_view line) {
@@ -28,4 +30,6 @@ void DebugLogStack() {
   backtrace_symbols_fd(frames, count, fileno(out));
 }
 
-void FlushDebugLog() { fflush(Target()); }
+void FlushDebugLog() {
+  fflush(Target());
+}

@@ -9,7 +9,9 @@ namespace {
 TExceptionHandler installed = nullptr;
 }
 
-void SetExceptionHandler(TExceptionHandler handler) { installed = handler; }
+void SetExceptionHandler(TExceptionHandler handler) {
+  installed = handler;
+}
 
 void HandleCaughtException(TObject* sender) noexcept {
   try {

@@ -17,11 +17,11 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define DECLARE_EXCEPTION(Name, Base)                                  \
-  class Name : public Base {                                           \
-   public:                                                             \
-    using Base::Base;                                                  \
-    std::string_view ClassName() const override { return #Name; }      \
+#define DECLARE_EXCEPTION(Name, Base)                             \
+  class Name : public Base {                                      \
+   public:                                                        \
+    using Base::Base;                                             \
+    std::string_view ClassName() const override { return #Name; } \
   }
 
 // Raised by the reader of component streams and by form construction.

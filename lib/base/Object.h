@@ -19,9 +19,7 @@ class TObject {
   virtual void AfterConstruction() {}
 
   std::string_view ClassName() const { return ClassType().name; }
-  bool InheritsFrom(const TClassInfo& ancestor) const {
-    return ClassType().InheritsFrom(ancestor);
-  }
+  bool InheritsFrom(const TClassInfo& ancestor) const { return ClassType().InheritsFrom(ancestor); }
 };
 
 // An object with published properties that a stream can set.

@@ -69,10 +69,12 @@ class TSet {
 };
 
 // Declares an enumeration's name table; the names must follow the members' order.
-#define PUBLISHED_ENUM(Type, ...)                                        \
-  inline constexpr std::string_view Type##Names[] = {__VA_ARGS__};       \
-  inline constexpr TEnumInfo Type##Info{#Type, Type##Names};             \
-  constexpr const TEnumInfo& TypeInfoOf(Type) { return Type##Info; }
+#define PUBLISHED_ENUM(Type, ...)                                  \
+  inline constexpr std::string_view Type##Names[] = {__VA_ARGS__}; \
+  inline constexpr TEnumInfo Type##Info{#Type, Type##Names};       \
+  constexpr const TEnumInfo& TypeInfoOf(Type) {                    \
+    return Type##Info;                                             \
+  }
 
 enum class TPropKind { Integer, Int64, Float, Text, Event, Enumeration, Boolean, Set, Object };
 
@@ -91,9 +93,7 @@ struct TPropInfo {
   // The object an Object property holds (a collection or another sub-object).
   TPersistent* (*getObject)(TObject&) = nullptr;
 
-  bool HasSetter() const {
-    return setOrdinal || setFloat || setText || setEvent || setObject;
-  }
+  bool HasSetter() const { return setOrdinal || setFloat || setText || setEvent || setObject; }
 };
 
 struct TFieldInfo {
@@ -245,11 +245,13 @@ constexpr THandlerInfo Handler(std::string_view name) {
 }
 
 // Declares, inside a class, its type information and its answer to ClassType().
-#define PUBLISHED_CLASS                                                       \
- public:                                                                      \
-  static const TClassInfo classInfo;                                          \
-  const TClassInfo& ClassType() const override { return classInfo; }         \
-                                                                              \
+#define PUBLISHED_CLASS                          \
+ public:                                         \
+  static const TClassInfo classInfo;             \
+  const TClassInfo& ClassType() const override { \
+    return classInfo;                            \
+  }                                              \
+                                                 \
  private:
 
 template <class T>

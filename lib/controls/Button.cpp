@@ -6,21 +6,19 @@
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TButton::SetCaption>("Caption"),
-    Property<&TButton::SetDefault>("Default"),
-    Property<&TButton::SetCancel>("Cancel"),
-    Property<&TButton::SetModalResult>("ModalResult"),
-    Property<&TButton::SetAutoSize>("AutoSize"),
-    Property<&TButton::SetOnClick>("OnClick"),
-    Property<&TButton::SetTabOrder>("TabOrder"),
-    Property<&TButton::SetTabStop>("TabStop"),
+    Property<&TButton::SetCaption>("Caption"),   Property<&TButton::SetDefault>("Default"),
+    Property<&TButton::SetCancel>("Cancel"),     Property<&TButton::SetModalResult>("ModalResult"),
+    Property<&TButton::SetAutoSize>("AutoSize"), Property<&TButton::SetOnClick>("OnClick"),
+    Property<&TButton::SetTabOrder>("TabOrder"), Property<&TButton::SetTabStop>("TabStop"),
 };
 
 constexpr TIntegerConstant kModalResults[] = {
-    {"mrNone", mrNone},   {"mrOk", mrOk},         {"mrCancel", mrCancel},
-    {"mrAbort", mrAbort}, {"mrRetry", mrRetry},   {"mrIgnore", mrIgnore},
-    {"mrYes", mrYes},     {"mrNo", mrNo},         {"mrAll", mrAll},
-    {"mrNoToAll", mrNoToAll}, {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose},
+    {"mrNone", mrNone},         {"mrOk", mrOk},
+    {"mrCancel", mrCancel},     {"mrAbort", mrAbort},
+    {"mrRetry", mrRetry},       {"mrIgnore", mrIgnore},
+    {"mrYes", mrYes},           {"mrNo", mrNo},
+    {"mrAll", mrAll},           {"mrNoToAll", mrNoToAll},
+    {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose},
 };
 [[maybe_unused]] const bool kRegistered =
     RegisterClass(TButton::classInfo) && RegisterIntegerConstants(kModalResults);

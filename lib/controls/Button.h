@@ -3,9 +3,9 @@
 #include "controls/Control.h"
 
 // Modal results, storable by name.
-inline constexpr int32_t mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-                         mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9,
-                         mrYesToAll = 10, mrClose = 11;
+inline constexpr int32_t mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                         mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
+                         mrClose = 11;
 
 // A push button with a text label.
 class TButton : public TWinControl {

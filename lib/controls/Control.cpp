@@ -11,16 +11,17 @@ constexpr TPropInfo kControlPublished[] = {
 };
 }  // namespace
 
-constinit const TClassInfo TControl::classInfo{.name = "TControl",
-                                               .parent = &TComponent::classInfo,
-                                               .properties = kControlPublished};
+constinit const TClassInfo TControl::classInfo{
+    .name = "TControl", .parent = &TComponent::classInfo, .properties = kControlPublished};
 constinit const TClassInfo TWinControl::classInfo{.name = "TWinControl",
                                                   .parent = &TControl::classInfo};
 
 // ---------------------------------------------------------------------------------------------
 // TControl
 
-TControl::~TControl() { SetParent(nullptr); }
+TControl::~TControl() {
+  SetParent(nullptr);
+}
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -129,7 +130,8 @@ void TWinControl::HandleNeeded() {
   if (!handle_) return;
   if (Parent() && Parent()->handle_) Parent()->handle_->AddChild(*handle_);
   for (TControl* child : controls_)
-    if (child->InheritsFrom(TWinControl::classInfo)) static_cast<TWinControl*>(child)->HandleNeeded();
+    if (child->InheritsFrom(TWinControl::classInfo))
+      static_cast<TWinControl*>(child)->HandleNeeded();
   handle_->Update(TControlAspect::TabOrder);
 }
 
@@ -149,7 +151,9 @@ void TWinControl::Changed(TControlAspect aspect) {
   if (handle_) handle_->Update(aspect);
 }
 
-std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) { return nullptr; }
+std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) {
+  return nullptr;
+}
 
 void TWinControl::InsertControl(TControl& control) {
   controls_.push_back(&control);

@@ -22,24 +22,28 @@ constexpr TPropInfo kPublished[] = {
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.
-[[maybe_unused]] const bool kSkipped = RegisterSkippedProperty(TForm::classInfo, "OldCreateOrder") &&
-                      RegisterSkippedProperty(TForm::classInfo, "TextHeight") &&
-                      RegisterSkippedProperty(TForm::classInfo, "Scaled") &&
-                      RegisterSkippedProperty(TForm::classInfo, "TransparentColorValue");
+[[maybe_unused]] const bool kSkipped =
+    RegisterSkippedProperty(TForm::classInfo, "OldCreateOrder") &&
+    RegisterSkippedProperty(TForm::classInfo, "TextHeight") &&
+    RegisterSkippedProperty(TForm::classInfo, "Scaled") &&
+    RegisterSkippedProperty(TForm::classInfo, "TransparentColorValue");
 
 TFormHost* host = nullptr;
 }  // namespace
 
-constinit const TClassInfo TCustomForm::classInfo{.name = "TCustomForm",
-                                                  .parent = &TWinControl::classInfo,
-                                                  .properties = kPublished};
+constinit const TClassInfo TCustomForm::classInfo{
+    .name = "TCustomForm", .parent = &TWinControl::classInfo, .properties = kPublished};
 constinit const TClassInfo TForm::classInfo{
     .name = "TForm", .parent = &TCustomForm::classInfo, .create = CreatorOf<TForm>()};
 
 bool RequireDerivedFormResource = false;
 
-TFormHost* FormHost() { return host; }
-void SetFormHost(TFormHost* formHost) { host = formHost; }
+TFormHost* FormHost() {
+  return host;
+}
+void SetFormHost(TFormHost* formHost) {
+  host = formHost;
+}
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), libVersion_(LibraryVersion) {
   SetVisible(false);

@@ -4,5 +4,9 @@ namespace {
 TWidgetSet* current = nullptr;
 }
 
-TWidgetSet* WidgetSet() { return current; }
-void SetWidgetSet(TWidgetSet* widgetSet) { current = widgetSet; }
+TWidgetSet* WidgetSet() {
+  return current;
+}
+void SetWidgetSet(TWidgetSet* widgetSet) {
+  current = widgetSet;
+}

@@ -24,9 +24,8 @@ class TEmbeddedResources : public TResourceTable {
 
   std::optional<TResourceBytes> Find(uint16_t type, TResourceId id) const override {
     const std::string folder = resource_paths::TypeFolder(type);
-    const std::string name = FindChild(folder, [&](std::string_view child) {
-      return SameId(id, child);
-    });
+    const std::string name =
+        FindChild(folder, [&](std::string_view child) { return SameId(id, child); });
     if (name.empty()) return std::nullopt;
     // Of the languages under the name, the lowest number comes first.
     const std::string entry = folder + name + "/";
@@ -42,8 +41,8 @@ class TEmbeddedResources : public TResourceTable {
       return false;
     });
     if (first.empty()) return std::nullopt;
-    GBytes* bytes = g_resources_lookup_data((entry + first).c_str(),
-                                            G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+    GBytes* bytes =
+        g_resources_lookup_data((entry + first).c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     if (!bytes) return std::nullopt;
     held_.push_back(bytes);
     gsize size = 0;
@@ -79,7 +78,9 @@ const TResourceTable& Resources() {
   return replacement ? *replacement : embedded;
 }
 
-void SetResources(const TResourceTable* table) { replacement = table; }
+void SetResources(const TResourceTable* table) {
+  replacement = table;
+}
 
 void TResourceList::Add(uint16_t type, TResourceId id, std::string bytes, uint16_t language) {
   std::variant<std::string, uint16_t> storedId;

@@ -14,7 +14,9 @@ uint32_t U32(TResourceBytes b, size_t at) {
   return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
          uint32_t(b[at + 3]) << 24;
 }
-uint16_t U16(TResourceBytes b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t U16(TResourceBytes b, size_t at) {
+  return uint16_t(b[at] | b[at + 1] << 8);
+}
 
 }  // namespace
 
@@ -96,7 +98,8 @@ std::optional<TIconImage> DecodeIconBitmap(TResourceBytes bytes) {
     const uint8_t* mask = bytes.data() + colourStart + colourBytes;
     for (int row = 0; row < height; ++row)
       for (int x = 0; x < width; ++x) {
-        const bool transparent = (mask[uint64_t(row) * maskRowBytes + uint64_t(x) / 8] >> (7 - x % 8)) & 1;
+        const bool transparent =
+            (mask[uint64_t(row) * maskRowBytes + uint64_t(x) / 8] >> (7 - x % 8)) & 1;
         image.rgba[(size_t(height - 1 - row) * size_t(width) + size_t(x)) * 4 + 3] =
             transparent ? 0 : 255;
       }

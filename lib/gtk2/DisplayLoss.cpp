@@ -17,4 +17,6 @@ int OnDisplayLost(Display*) {
 }
 }  // namespace
 
-void WatchForDisplayLoss() { XSetIOErrorHandler(OnDisplayLost); }
+void WatchForDisplayLoss() {
+  XSetIOErrorHandler(OnDisplayLost);
+}

@@ -55,7 +55,9 @@ void TGtk2ControlHandle::UpdateBounds() {
                               std::max(control_.Height(), 0));
 }
 
-void TGtk2ControlHandle::SetFocus() { gtk_widget_grab_focus(focusWidget_); }
+void TGtk2ControlHandle::SetFocus() {
+  gtk_widget_grab_focus(focusWidget_);
+}
 
 TWinControl* TGtk2ControlHandle::ControlOf(GtkWidget* widget) {
   for (; widget; widget = gtk_widget_get_parent(widget))

@@ -120,8 +120,8 @@ void TGtk2FormHandle::UpdateStyle() {
                                      : border == bsToolWindow || border == bsSizeToolWin
                                          ? GDK_WINDOW_TYPE_HINT_UTILITY
                                          : GDK_WINDOW_TYPE_HINT_NORMAL);
-  gtk_window_set_keep_above(Window(), form_.FormStyle() == fsStayOnTop ||
-                                          form_.FormStyle() == fsSystemStayOnTop);
+  gtk_window_set_keep_above(
+      Window(), form_.FormStyle() == fsStayOnTop || form_.FormStyle() == fsSystemStayOnTop);
   const GtkPolicyType policy = form_.AutoScroll() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
   if (gtk_widget_get_realized(window_)) OnRealize(window_, this);

@@ -73,7 +73,9 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
   StopCursorBlinkingWhenIdle();
 }
 
-TGtk2WidgetSet::~TGtk2WidgetSet() { g_log_remove_handler(nullptr, logHandler_); }
+TGtk2WidgetSet::~TGtk2WidgetSet() {
+  g_log_remove_handler(nullptr, logHandler_);
+}
 
 std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TCustomForm& form) {
   return std::make_unique<TGtk2FormHandle>(form);
@@ -91,7 +93,9 @@ void TGtk2WidgetSet::ProcessPendingEvents() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
-void TGtk2WidgetSet::WaitForEvent() { g_main_context_iteration(nullptr, TRUE); }
+void TGtk2WidgetSet::WaitForEvent() {
+  g_main_context_iteration(nullptr, TRUE);
+}
 
 std::unique_ptr<TWindowIcon> TGtk2WidgetSet::CreateWindowIcon(const TIconImage& image) {
   return std::make_unique<TGtk2WindowIcon>(image);
@@ -107,7 +111,7 @@ TScreenInfo TGtk2WidgetSet::ScreenInfo() {
 }
 
 TMessageBoxAnswer TGtk2WidgetSet::ShowErrorBox(std::string_view caption, std::string_view text,
-                                         bool withCancel) {
+                                               bool withCancel) {
   GtkWindow* parent = noTransient_ ? nullptr : ActiveWindow();
   const std::string message(text);
   GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,

@@ -23,7 +23,7 @@ class TGtk2WidgetSet : public TWidgetSet {
   TScreenInfo ScreenInfo() override;
   std::unique_ptr<TWindowIcon> CreateWindowIcon(const TIconImage& image) override;
   TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
-                                         bool withCancel) override;
+                                 bool withCancel) override;
 
   // "--no-transient" was given: modal windows are not kept above the window they belong to.
   bool NoTransient() const { return noTransient_; }

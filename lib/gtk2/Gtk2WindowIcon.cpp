@@ -2,11 +2,13 @@
 
 TGtk2WindowIcon::TGtk2WindowIcon(const TIconImage& image) {
   // The image's pixels are wrapped, then copied, so that the pixbuf owns pixels of its own.
-  GdkPixbuf* wrapped = gdk_pixbuf_new_from_data(image.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                image.width, image.height, image.width * 4,
-                                                nullptr, nullptr);
+  GdkPixbuf* wrapped =
+      gdk_pixbuf_new_from_data(image.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, image.width,
+                               image.height, image.width * 4, nullptr, nullptr);
   pixbuf_ = gdk_pixbuf_copy(wrapped);
   g_object_unref(wrapped);
 }
 
-TGtk2WindowIcon::~TGtk2WindowIcon() { g_object_unref(pixbuf_); }
+TGtk2WindowIcon::~TGtk2WindowIcon() {
+  g_object_unref(pixbuf_);
+}

@@ -43,8 +43,9 @@ double ExtendedToDouble(uint64_t significand, uint16_t signAndExponent) {
       m >>= 1;
       ++e;
     }
-    if (e > 1023) return negative ? -std::numeric_limits<double>::infinity()
-                                  : std::numeric_limits<double>::infinity();
+    if (e > 1023)
+      return negative ? -std::numeric_limits<double>::infinity()
+                      : std::numeric_limits<double>::infinity();
     bits = sign | uint64_t(e + 1023) << 52 | (m & ((uint64_t(1) << 52) - 1));
   } else {
     // Subnormal: the unit of the last place is 2^-1074. A result that rounds up to 2^52 carries

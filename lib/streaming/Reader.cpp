@@ -15,9 +15,13 @@
 namespace {
 constexpr std::string_view kSignature = "TPF0";
 
-bool IsInteger32Tag(TValueType t) { return t == vaInt8 || t == vaInt16 || t == vaInt32; }
+bool IsInteger32Tag(TValueType t) {
+  return t == vaInt8 || t == vaInt16 || t == vaInt32;
+}
 
-[[noreturn]] void InvalidValue() { throw EReadError(msg::InvalidPropertyValue); }
+[[noreturn]] void InvalidValue() {
+  throw EReadError(msg::InvalidPropertyValue);
+}
 
 TReadObserver* observer = nullptr;
 
@@ -38,7 +42,9 @@ std::string FloatText(double value) {
 }
 }  // namespace
 
-void SetReadObserver(TReadObserver* newObserver) { observer = newObserver; }
+void SetReadObserver(TReadObserver* newObserver) {
+  observer = newObserver;
+}
 
 void TReader::Report(std::string_view name, std::string_view value) {
   if (observer) observer->PropertyRead(name, value, itemLevel_);
@@ -195,8 +201,7 @@ void TReader::ReadProperty(TPersistent& instance) {
 
 void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property,
                                 std::string_view storedName) {
-  if (property.kind == TPropKind::Object && property.getObject &&
-      NextValueType() == vaCollection) {
+  if (property.kind == TPropKind::Object && property.getObject && NextValueType() == vaCollection) {
     ReadValueType();
     TPersistent* held = property.getObject(instance);
     if (!held || !held->InheritsFrom(TCollection::classInfo)) InvalidValue();
@@ -305,15 +310,14 @@ void TReader::ReadCollection(TCollection& collection) {
 
 void TReader::ResolveFixups() {
   for (const Fixup& f : fixups_) {
-    TComponent* target = SameText(f.root->Name(), f.componentName)
-                             ? f.root
-                             : f.root->FindComponent(f.componentName);
+    TComponent* target =
+        SameText(f.root->Name(), f.componentName) ? f.root : f.root->FindComponent(f.componentName);
     if (!target || !target->InheritsFrom(*f.property->objectClass)) continue;
     try {
       f.property->setObject(*f.instance, target);
     } catch (const Exception& e) {
-      throw EPropertyError(Format(
-          msg::ErrorReading, {f.instance->DisplayName(), ".", f.propertyName, e.Message()}));
+      throw EPropertyError(
+          Format(msg::ErrorReading, {f.instance->DisplayName(), ".", f.propertyName, e.Message()}));
     }
   }
   fixups_.clear();

@@ -32,8 +32,8 @@ enum TValueType : uint8_t {
 };
 PUBLISHED_ENUM(TValueType, "vaNull", "vaList", "vaInt8", "vaInt16", "vaInt32", "vaExtended",
                "vaString", "vaIdent", "vaFalse", "vaTrue", "vaBinary", "vaSet", "vaLString",
-               "vaNil", "vaCollection", "vaSingle", "vaCurrency", "vaDate", "vaWString",
-               "vaInt64", "vaUTF8String", "vaUString", "vaQWord")
+               "vaNil", "vaCollection", "vaSingle", "vaCurrency", "vaDate", "vaWString", "vaInt64",
+               "vaUTF8String", "vaUString", "vaQWord")
 
 // The flags prefix of an object record: a first byte whose four high bits are all set.
 enum TFilerFlag { ffInherited, ffChildPos, ffInline };

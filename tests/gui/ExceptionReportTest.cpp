@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../unit/StreamBuilder.h"
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "base/DebugLog.h"
@@ -16,7 +17,6 @@
 #include "forms/Unit1.h"
 #include "gtk2/Gtk2ControlHandle.h"
 #include "streaming/DescriptionLoading.h"
-#include "../unit/StreamBuilder.h"
 
 using namespace stream;
 
@@ -45,9 +45,8 @@ constexpr THandlerInfo kHandlers[] = {Handler<&TFaultForm::FailClick>("FailClick
 
 std::string ButtonRecord(std::string_view name, int top, std::string_view handler) {
   return Object("TButton", name,
-                Prop("Left", Int8(8)) + Prop("Top", Int8(int8_t(top))) +
-                    Prop("Width", Int8(90)) + Prop("Height", Int8(25)) +
-                    Prop("OnClick", Ident(handler)));
+                Prop("Left", Int8(8)) + Prop("Top", Int8(int8_t(top))) + Prop("Width", Int8(90)) +
+                    Prop("Height", Int8(25)) + Prop("OnClick", Ident(handler)));
 }
 
 TFaultForm* FaultForm = nullptr;
@@ -96,14 +95,20 @@ class ExceptionReport : public testing::Test {
     };
     static Click click;
     click.widget = GtkOf(button);
-    g_timeout_add(20, [](gpointer) -> gboolean {
-      gtk_button_clicked(GTK_BUTTON(click.widget));
-      return FALSE;
-    }, nullptr);
-    g_timeout_add(400, [](gpointer) -> gboolean {
-      Application->Terminate();
-      return FALSE;
-    }, nullptr);
+    g_timeout_add(
+        20,
+        [](gpointer) -> gboolean {
+          gtk_button_clicked(GTK_BUTTON(click.widget));
+          return FALSE;
+        },
+        nullptr);
+    g_timeout_add(
+        400,
+        [](gpointer) -> gboolean {
+          Application->Terminate();
+          return FALSE;
+        },
+        nullptr);
     Application->Initialize();
     Application->Run();
   }
@@ -122,25 +127,28 @@ void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle) {
   };
   static Answer answer;
   answer = {key, seenText, seenTitle};
-  g_timeout_add(10, [](gpointer) -> gboolean {
-    GtkWidget* box = FindMessageBox();
-    if (!box || !gtk_window_has_toplevel_focus(GTK_WINDOW(box))) return TRUE;
-    gchar* text = nullptr;
-    GtkMessageType type;
-    g_object_get(box, "text", &text, "message-type", &type, nullptr);
-    if (answer.text) *answer.text = text ? text : "";
-    if (answer.title) *answer.title = gtk_window_get_title(GTK_WINDOW(box));
-    g_free(text);
-    EXPECT_EQ(type, GTK_MESSAGE_ERROR);
-    // OK has the focus, so that Return answers it.
-    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(box));
-    EXPECT_TRUE(GTK_IS_BUTTON(focus));
-    if (GTK_IS_BUTTON(focus)) {
-      EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), GTK_STOCK_OK);
-    }
-    PressKey(box, answer.key);
-    return FALSE;
-  }, nullptr);
+  g_timeout_add(
+      10,
+      [](gpointer) -> gboolean {
+        GtkWidget* box = FindMessageBox();
+        if (!box || !gtk_window_has_toplevel_focus(GTK_WINDOW(box))) return TRUE;
+        gchar* text = nullptr;
+        GtkMessageType type;
+        g_object_get(box, "text", &text, "message-type", &type, nullptr);
+        if (answer.text) *answer.text = text ? text : "";
+        if (answer.title) *answer.title = gtk_window_get_title(GTK_WINDOW(box));
+        g_free(text);
+        EXPECT_EQ(type, GTK_MESSAGE_ERROR);
+        // OK has the focus, so that Return answers it.
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(box));
+        EXPECT_TRUE(GTK_IS_BUTTON(focus));
+        if (GTK_IS_BUTTON(focus)) {
+          EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), GTK_STOCK_OK);
+        }
+        PressKey(box, answer.key);
+        return FALSE;
+      },
+      nullptr);
 }
 
 TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
@@ -161,10 +169,13 @@ TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
 TEST_F(ExceptionReport, AbortIsSilent) {
   static bool boxSeen;
   boxSeen = false;
-  const guint watch = g_timeout_add(5, [](gpointer) -> gboolean {
-    if (FindMessageBox()) boxSeen = true;
-    return TRUE;
-  }, nullptr);
+  const guint watch = g_timeout_add(
+      5,
+      [](gpointer) -> gboolean {
+        if (FindMessageBox()) boxSeen = true;
+        return TRUE;
+      },
+      nullptr);
   ClickInLoop(FaultForm->AbortButton);
   g_source_remove(watch);
   EXPECT_FALSE(boxSeen);
@@ -201,7 +212,7 @@ TEST(StartupFailure, MissingDescriptionIsReportedAndEndsWithTheFailureStatus) {
         RequireDerivedFormResource = true;
         AnswerBoxWith(GDK_Return, nullptr, nullptr);
         // The program's steps catch nothing: the failure escapes them.
-        [] () noexcept { Application->CreateForm(Form1); }();
+        []() noexcept { Application->CreateForm(Form1); }();
       },
       testing::ExitedWithCode(217), "");
 }

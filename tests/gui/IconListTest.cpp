@@ -4,11 +4,11 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include "../unit/StreamBuilder.h"
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "embedded/Resources.h"
 #include "gtk2/Gtk2Form.h"
-#include "../unit/StreamBuilder.h"
 
 namespace {
 
@@ -65,22 +65,25 @@ TEST_F(IconList, AGroupNamingAMissingImageFailsInitialisation) {
   EXPECT_EXIT(
       {
         TResourceList list;
-        list.Add(RT_GROUP_ICON, "MAINICON",
-                 stream::LittleEndian(0, 2) + stream::LittleEndian(1, 2) +
-                     stream::LittleEndian(1, 2) + std::string("\x10\x10\0\0\x01\0\x20\0\0\0\0\0", 12) +
-                     stream::LittleEndian(99, 2));
+        list.Add(
+            RT_GROUP_ICON, "MAINICON",
+            stream::LittleEndian(0, 2) + stream::LittleEndian(1, 2) + stream::LittleEndian(1, 2) +
+                std::string("\x10\x10\0\0\x01\0\x20\0\0\0\0\0", 12) + stream::LittleEndian(99, 2));
         SetResources(&list);
-        g_timeout_add(10, [](gpointer) -> gboolean {
-          GtkWidget* box = FindMessageBox();
-          if (!box) return TRUE;
-          gchar* text = nullptr;
-          g_object_get(box, "text", &text, nullptr);
-          const bool right = text && g_str_has_prefix(text, "Resource 99 not found.");
-          g_free(text);
-          if (right) PressKey(box, GDK_Return);
-          return !right;
-        }, nullptr);
-        [] () noexcept { Application->Initialize(); }();
+        g_timeout_add(
+            10,
+            [](gpointer) -> gboolean {
+              GtkWidget* box = FindMessageBox();
+              if (!box) return TRUE;
+              gchar* text = nullptr;
+              g_object_get(box, "text", &text, nullptr);
+              const bool right = text && g_str_has_prefix(text, "Resource 99 not found.");
+              g_free(text);
+              if (right) PressKey(box, GDK_Return);
+              return !right;
+            },
+            nullptr);
+        []() noexcept { Application->Initialize(); }();
       },
       testing::ExitedWithCode(217), "");
 }

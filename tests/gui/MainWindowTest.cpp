@@ -37,9 +37,7 @@ class MainWindow : public testing::Test {
   GtkWidget* Button() const { return Children(EventBox())[0]; }
   GtkWidget* EventBox() const { return Layout()[0]; }
   GtkWidget* Entry() const { return Layout()[1]; }
-  std::vector<GtkWidget*> Layout() const {
-    return Children(GTK_WIDGET(handle->ClientArea()));
-  }
+  std::vector<GtkWidget*> Layout() const { return Children(GTK_WIDGET(handle->ClientArea())); }
   GtkWidget* Focus() const { return gtk_window_get_focus(GTK_WINDOW(window)); }
   std::string EntryText() const { return gtk_entry_get_text(GTK_ENTRY(Entry())); }
 
@@ -199,10 +197,13 @@ TEST_F(MainWindow, ResizingKeepsControlsInPlaceWithoutScrollBars) {
 
 TEST_F(MainWindow, CloseRequestTerminatesTheApplicationAndKeepsTheWindow) {
   ShowAndWait();
-  g_timeout_add(50, [](gpointer w) -> gboolean {
-    SendDelete(GTK_WIDGET(w));
-    return FALSE;
-  }, window);
+  g_timeout_add(
+      50,
+      [](gpointer w) -> gboolean {
+        SendDelete(GTK_WIDGET(w));
+        return FALSE;
+      },
+      window);
   Application->Run();  // returns once the close request has terminated the application
   EXPECT_TRUE(Application->Terminated());
   EXPECT_TRUE(gtk_widget_get_visible(window));

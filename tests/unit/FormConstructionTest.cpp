@@ -16,7 +16,9 @@ using namespace stream;
 
 namespace {
 
-std::string Bytes(TResourceBytes b) { return std::string(reinterpret_cast<const char*>(b.data()), b.size()); }
+std::string Bytes(TResourceBytes b) {
+  return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
 
 // Replaces the resource table for one test.
 class FormConstruction : public testing::Test {
@@ -114,8 +116,9 @@ TEST_F(FormConstruction, StoredDescriptionBuildsForm1) {
   EXPECT_TRUE(form->Edit1->AutoSize());
   EXPECT_TRUE(form->Edit1->AutoSelect());
   EXPECT_EQ(form->TabList(), (std::vector<TWinControl*>{form->Button1, form->Edit1}));
-  for (TComponent* c : {static_cast<TComponent*>(form.get()), static_cast<TComponent*>(form->Button1),
-                        static_cast<TComponent*>(form->Edit1)}) {
+  for (TComponent* c :
+       {static_cast<TComponent*>(form.get()), static_cast<TComponent*>(form->Button1),
+        static_cast<TComponent*>(form->Edit1)}) {
     EXPECT_FALSE(c->ComponentState().Contains(csLoading)) << c->Name();
     EXPECT_FALSE(c->ComponentState().Contains(csReading)) << c->Name();
   }
@@ -167,8 +170,9 @@ TEST_F(FormConstruction, MissingDescriptionLeavesABareFormWhenNotRequired) {
   testing::internal::CaptureStdout();
   auto form = Construct<TForm1>();
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(log, "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
-                 "must be used. See the global variable RequireDerivedFormResource.\n");
+  EXPECT_EQ(log,
+            "Form resource TForm1 not found. For resourceless forms CreateNew constructor "
+            "must be used. See the global variable RequireDerivedFormResource.\n");
   EXPECT_EQ(form->ComponentCount(), 0);
   EXPECT_EQ(form->Button1, nullptr);
 }
@@ -196,8 +200,8 @@ TEST_F(FormConstruction, FailureFreesThePartlyBuiltFormAndNotifiesNobody) {
   }
   EXPECT_EQ(TProbe::alive, before);
   // Freed last created first, and never notified.
-  EXPECT_EQ(ProbeLog(), (std::vector<std::string>{"destroyed:Probe3", "destroyed:Probe2",
-                                                  "destroyed:Probe1"}));
+  EXPECT_EQ(ProbeLog(),
+            (std::vector<std::string>{"destroyed:Probe3", "destroyed:Probe2", "destroyed:Probe1"}));
 }
 
 TEST_F(FormConstruction, UnknownHandlerOfTheStoredButtonFailsNamingIt) {
@@ -218,8 +222,8 @@ TEST_F(FormConstruction, UnknownHandlerOfTheStoredButtonFailsNamingIt) {
 TEST_F(FormConstruction, StoredPropertiesOfTheFormThatOldVersionsWroteArePassedOver) {
   TResourceList list;
   list.Add(RT_RCDATA, "TPROBEFORM",
-           Stream(Object("TProbeForm", "F", Prop("TextHeight", Int8(13)) +
-                                              Prop("Caption", String("c")))));
+           Stream(Object("TProbeForm", "F",
+                         Prop("TextHeight", Int8(13)) + Prop("Caption", String("c")))));
   Use(list);
   EXPECT_EQ(Construct<TProbeForm>()->Caption(), "c");
 }

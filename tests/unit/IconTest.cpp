@@ -63,8 +63,8 @@ std::array<uint8_t, 4> Rgba(const TIconImage& image, int x, int y) {
 
 TEST(IconBitmap, DecodesBottomUpBgraRowsWithTheirAlpha) {
   // Top row: opaque red, half-transparent green; bottom row: transparent, opaque blue.
-  const auto image = DecodeIconBitmap(View(Bitmap(
-      2, 2, {0xFFFF0000, 0x8000FF00, 0x00000000, 0xFF0000FF}, {false, false, true, false})));
+  const auto image = DecodeIconBitmap(View(
+      Bitmap(2, 2, {0xFFFF0000, 0x8000FF00, 0x00000000, 0xFF0000FF}, {false, false, true, false})));
   ASSERT_TRUE(image);
   EXPECT_EQ((std::array{image->width, image->height, image->colorDepth}), (std::array{2, 2, 32}));
   EXPECT_EQ(Rgba(*image, 0, 0), (std::array<uint8_t, 4>{255, 0, 0, 255}));
@@ -74,8 +74,8 @@ TEST(IconBitmap, DecodesBottomUpBgraRowsWithTheirAlpha) {
 }
 
 TEST(IconBitmap, WithoutAnyAlphaTheMaskDecides) {
-  const auto image = DecodeIconBitmap(View(Bitmap(
-      2, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF}, {true, false, false, true})));
+  const auto image = DecodeIconBitmap(View(
+      Bitmap(2, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF}, {true, false, false, true})));
   ASSERT_TRUE(image);
   EXPECT_EQ(Rgba(*image, 0, 0)[3], 0);
   EXPECT_EQ(Rgba(*image, 1, 0), (std::array<uint8_t, 4>{0, 255, 0, 255}));
@@ -102,8 +102,8 @@ TEST(IconBitmap, RefusesWhatItCannotDecode) {
 TEST(IconPng, DecodesATinyPng) {
   // A 2 x 1 PNG with alpha written by gdk-pixbuf's own encoder.
   const guchar pixels[] = {10, 20, 30, 40, 200, 150, 100, 255};
-  GdkPixbuf* source = gdk_pixbuf_new_from_data(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 2, 1, 8,
-                                               nullptr, nullptr);
+  GdkPixbuf* source =
+      gdk_pixbuf_new_from_data(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 2, 1, 8, nullptr, nullptr);
   gchar* buffer = nullptr;
   gsize size = 0;
   ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
@@ -182,8 +182,8 @@ TEST(StoredIcon, BitmapsHaveTheirHeadersSizesAndAMaskExactlyWhereAlphaIsZero) {
     for (int row = 0; row < w; ++row)
       for (int x = 0; x < w; ++x) {
         const uint8_t alpha = uint8_t(b[size_t(40 + (row * w + x) * 4 + 3)]);
-        const bool bit = (uint8_t(b[size_t(40 + w * w * 4 + row * rowBytes + x / 8)]) >>
-                          (7 - x % 8)) & 1;
+        const bool bit =
+            (uint8_t(b[size_t(40 + w * w * 4 + row * rowBytes + x / 8)]) >> (7 - x % 8)) & 1;
         mismatches += bit != (alpha == 0);
         transparent += alpha == 0;
         soft += alpha > 0 && alpha < 255;

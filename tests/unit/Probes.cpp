@@ -72,7 +72,9 @@ void TProbe::Loaded() {
   ProbeLog().push_back("loaded:" + Name());
 }
 
-void TProbe::SetFails(int32_t) { throw Exception("setter refused"); }
+void TProbe::SetFails(int32_t) {
+  throw Exception("setter refused");
+}
 
 void TProbeRoot::Loaded() {
   TComponent::Loaded();

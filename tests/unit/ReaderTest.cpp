@@ -51,8 +51,8 @@ ReadResult Read(const std::string& bytes) {
 
 // A root named Root holding one TProbe named Probe1 with the given properties.
 std::string ProbeStream(const std::string& probeProps, const std::string& probeChildren = "") {
-  return Stream(Object("TProbeRoot", "Root", "",
-                       Object("TProbe", "Probe1", probeProps, probeChildren)));
+  return Stream(
+      Object("TProbeRoot", "Root", "", Object("TProbe", "Probe1", probeProps, probeChildren)));
 }
 
 std::string Wrapped(std::string_view prop, std::string_view message) {
@@ -62,9 +62,9 @@ std::string Wrapped(std::string_view prop, std::string_view message) {
 }  // namespace
 
 TEST(Reader, ReadsRootNameChildrenFieldsAndNotifiesInReadingOrder) {
-  const auto r = Read(Stream(Object("TProbeRoot", "Root", "",
-                                    Object("TProbe", "Probe1", Prop("Number", Int8(5))) +
-                                        Object("TProbe", "Other", ""))));
+  const auto r = Read(Stream(
+      Object("TProbeRoot", "Root", "",
+             Object("TProbe", "Probe1", Prop("Number", Int8(5))) + Object("TProbe", "Other", ""))));
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.root->Name(), "Root");
   ASSERT_EQ(r.root->ComponentCount(), 2);
@@ -96,10 +96,9 @@ TEST(Reader, BytesAfterTheLastEndMarkAreIgnored) {
 }
 
 TEST(Reader, EveryCutBeforeTheLastEndMarkIsReadError) {
-  const std::string full = ProbeStream(Prop("Number", Int16(300)) + Prop("Label", String("x")) +
-                                       Prop("Options", Set({"poRed"})) +
-                                       Prop("Items", Tag(vaCollection) + Tag(vaList) +
-                                                         Prop("Value", Int8(1)) + End + End));
+  const std::string full = ProbeStream(
+      Prop("Number", Int16(300)) + Prop("Label", String("x")) + Prop("Options", Set({"poRed"})) +
+      Prop("Items", Tag(vaCollection) + Tag(vaList) + Prop("Value", Int8(1)) + End + End));
   ASSERT_EQ(Read(full).error, "");
   for (size_t cut = 0; cut < full.size(); ++cut) {
     const auto r = Read(full.substr(0, cut));
@@ -154,24 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& p) { EXPECT_EQ(p.label, "h\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"); }},
         ValueCase{"text_ustring_lone_surrogate",
                   Prop("Label", WString(std::u16string(1, char16_t(0xD800)) + u"a", vaUString)),
-                  [](auto& p) { EXPECT_EQ(p.label, "\xef\xbf\xbd" "a"); }},
+                  [](auto& p) {
+                    EXPECT_EQ(p.label,
+                              "\xef\xbf\xbd"
+                              "a");
+                  }},
         ValueCase{"enum", Prop("Mode", Ident("PMFAST")),
                   [](auto& p) { EXPECT_EQ(p.mode, pmFast); }},
         ValueCase{"bool_true", Prop("Flag", Tag(vaTrue)), [](auto& p) { EXPECT_TRUE(p.flag); }},
-        ValueCase{"bool_false", Prop("Flag", Tag(vaFalse)),
-                  [](auto& p) { EXPECT_FALSE(p.flag); }},
-        ValueCase{"set_passes_over_unknown_names",
-                  Prop("Options", Set({"poBlue", "poPurple", "PORED"})),
-                  [](auto& p) {
-                    EXPECT_EQ(p.options, (TSet<TProbeOption>{poRed, poBlue}));
-                  }},
+        ValueCase{"bool_false", Prop("Flag", Tag(vaFalse)), [](auto& p) { EXPECT_FALSE(p.flag); }},
+        ValueCase{
+            "set_passes_over_unknown_names", Prop("Options", Set({"poBlue", "poPurple", "PORED"})),
+            [](auto& p) {
+              EXPECT_EQ(p.options, (TSet<TProbeOption>{poRed, poBlue}));
+            }},
         ValueCase{"set_empty", Prop("Options", Set({})),
                   [](auto& p) { EXPECT_TRUE(p.options.Empty()); }},
         ValueCase{"event_nil", Prop("OnPing", Ident("Ping")) + Prop("OnPing", Tag(vaNil)),
                   [](auto& p) { EXPECT_FALSE(p.onPing); }},
         ValueCase{"path", Prop("Sub.Depth", Int8(7)), [](auto& p) { EXPECT_EQ(p.sub.depth, 7); }},
-        ValueCase{"name_case", Prop("nUmBeR", Int8(9)),
-                  [](auto& p) { EXPECT_EQ(p.number, 9); }}),
+        ValueCase{"name_case", Prop("nUmBeR", Int8(9)), [](auto& p) { EXPECT_EQ(p.number, 9); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reader, EventBindsToTheRootsHandlerByName) {
@@ -215,7 +216,8 @@ TEST(Reader, CollectionsReplaceTheirItemsUnlessNoneIsStored) {
   ASSERT_EQ(r.probe()->items.Count(), 2);
   EXPECT_EQ(static_cast<TProbeItem&>(r.probe()->items.Item(0)).value, 1);
   EXPECT_EQ(static_cast<TProbeItem&>(r.probe()->items.Item(1)).title, "two");
-  const auto kept = Read(ProbeStream(Prop("Items", items) + Prop("Items", Tag(vaCollection) + End)));
+  const auto kept =
+      Read(ProbeStream(Prop("Items", items) + Prop("Items", Tag(vaCollection) + End)));
   EXPECT_EQ(kept.probe()->items.Count(), 2);
 }
 
@@ -249,50 +251,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Wrapped("Colour", "Unknown property: \"Colour\"")},
         FailureCase{"unknown_path", ProbeStream(Prop("Sub.Width", Int8(1))), "EReadError",
                     Wrapped("Sub.Width", "Unknown property: \"Sub.Width\"")},
-        FailureCase{"integer_from_string", ProbeStream(Prop("Number", String("1"))),
-                    "EReadError", Wrapped("Number", kInvalid)},
+        FailureCase{"integer_from_string", ProbeStream(Prop("Number", String("1"))), "EReadError",
+                    Wrapped("Number", kInvalid)},
         FailureCase{"integer_from_int64", ProbeStream(Prop("Number", Int64(1))), "EReadError",
                     Wrapped("Number", kInvalid)},
         FailureCase{"integer_unknown_ident", ProbeStream(Prop("Number", Ident("mrMaybe"))),
                     "EReadError", Wrapped("Number", kInvalid)},
         FailureCase{"text_from_int", ProbeStream(Prop("Label", Int8(1))), "EReadError",
                     Wrapped("Label", kInvalid)},
-        FailureCase{"text_from_utf8string", ProbeStream(Prop("Label", Tag(vaUTF8String) + Short("x"))),
-                    "EReadError", Wrapped("Label", kInvalid)},
+        FailureCase{"text_from_utf8string",
+                    ProbeStream(Prop("Label", Tag(vaUTF8String) + Short("x"))), "EReadError",
+                    Wrapped("Label", kInvalid)},
         FailureCase{"enum_not_a_member", ProbeStream(Prop("Mode", Ident("pmWarp"))), "EReadError",
                     Wrapped("Mode", kInvalid)},
         FailureCase{"enum_from_int", ProbeStream(Prop("Mode", Int8(1))), "EReadError",
                     Wrapped("Mode", kInvalid)},
         FailureCase{"bool_from_ident", ProbeStream(Prop("Flag", Ident("True"))), "EReadError",
                     Wrapped("Flag", kInvalid)},
-        FailureCase{"set_from_list", ProbeStream(Prop("Options", Tag(vaList) + End)),
-                    "EReadError", Wrapped("Options", kInvalid)},
+        FailureCase{"set_from_list", ProbeStream(Prop("Options", Tag(vaList) + End)), "EReadError",
+                    Wrapped("Options", kInvalid)},
         FailureCase{"float_from_single", ProbeStream(Prop("Ratio", Tag(vaSingle) + "\0\0\0\0")),
                     "EReadError", Wrapped("Ratio", kInvalid)},
-        FailureCase{"int64_from_qword", ProbeStream(Prop("Big", Tag(vaQWord) + std::string(8, 'x'))),
-                    "EReadError", Wrapped("Big", kInvalid)},
+        FailureCase{"int64_from_qword",
+                    ProbeStream(Prop("Big", Tag(vaQWord) + std::string(8, 'x'))), "EReadError",
+                    Wrapped("Big", kInvalid)},
         FailureCase{"unknown_handler", ProbeStream(Prop("OnPing", Ident("Button1Click"))),
                     "EReadError", Wrapped("OnPing", kInvalid)},
         FailureCase{"object_from_int", ProbeStream(Prop("Peer", Int8(1))), "EReadError",
                     Wrapped("Peer", kInvalid)},
         FailureCase{"collection_into_reference", ProbeStream(Prop("Peer", Tag(vaCollection) + End)),
                     "EReadError", Wrapped("Peer", kInvalid)},
-        FailureCase{"collection_order_value",
-                    ProbeStream(Prop("Items", Tag(vaCollection) + Int8(0) + Tag(vaList) + End + End)),
-                    "EReadError", Wrapped("Items", kInvalid)},
+        FailureCase{
+            "collection_order_value",
+            ProbeStream(Prop("Items", Tag(vaCollection) + Int8(0) + Tag(vaList) + End + End)),
+            "EReadError", Wrapped("Items", kInvalid)},
         FailureCase{"collection_item_property",
                     ProbeStream(Prop("Items", Tag(vaCollection) + Tag(vaList) +
                                                   Prop("Value", String("x")) + End + End)),
                     "EReadError", "Error reading TProbeItem.Value: " + kInvalid},
         FailureCase{"read_only", ProbeStream(Prop("Count", Int8(1))), "EReadError",
                     Wrapped("Count", "Property is read-only")},
-        FailureCase{"subobject_without_setter", ProbeStream(Prop("Sub", Tag(vaNil))),
-                    "EReadError", Wrapped("Sub", "Property is read-only")},
+        FailureCase{"subobject_without_setter", ProbeStream(Prop("Sub", Tag(vaNil))), "EReadError",
+                    Wrapped("Sub", "Property is read-only")},
         FailureCase{"setter_failure", ProbeStream(Prop("Fails", Int8(1))), "EReadError",
                     Wrapped("Fails", "setter refused")},
-        FailureCase{"unnamed_object_uses_class_name",
-                    Stream(Object("TProbeRoot", "Root", "", Object("TProbe", "", Prop("X", Int8(1))))),
-                    "EReadError", "Error reading TProbe.X: Unknown property: \"X\""},
+        FailureCase{
+            "unnamed_object_uses_class_name",
+            Stream(Object("TProbeRoot", "Root", "", Object("TProbe", "", Prop("X", Int8(1))))),
+            "EReadError", "Error reading TProbe.X: Unknown property: \"X\""},
         FailureCase{"class_not_found", ProbeStream("", Object("TGadget", "G1", "")),
                     "EClassNotFound", "Class \"TGadget\" not found"},
         FailureCase{"class_not_a_component", ProbeStream("", Object("TProbeItem", "I", "")),
@@ -300,8 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"child_position_not_integer",
                     ProbeStream("", Byte(0xF2) + String("x") + Object("TProbe", "P2", "")),
                     "EReadError", "Invalid property value"},
-        FailureCase{"inherited_missing", ProbeStream("", Byte(0xF1) + Object("TProbe", "Ghost", "")),
-                    "EReadError", "Inherited component \"Ghost\" not found"},
+        FailureCase{"inherited_missing",
+                    ProbeStream("", Byte(0xF1) + Object("TProbe", "Ghost", "")), "EReadError",
+                    "Inherited component \"Ghost\" not found"},
         FailureCase{"huge_lstring_length",
                     ProbeStream(Prop("Label", Tag(vaLString) + LittleEndian(0xFFFFFFFF, 4))),
                     "EReadError", "Read Error"},
@@ -325,10 +332,10 @@ TEST(Reader, FlagsPrefixIsNeverAClassNameLength) {
 }
 
 TEST(Reader, InheritedRecordsFillTheExistingComponent) {
-  const auto r = Read(Stream(Object(
-      "TProbeRoot", "Root", "",
-      Object("TProbe", "Probe1", Prop("Number", Int8(1))) +
-          Byte(0xF1) + Object("TProbe", "probe1", Prop("Label", String("again"))))));
+  const auto r =
+      Read(Stream(Object("TProbeRoot", "Root", "",
+                         Object("TProbe", "Probe1", Prop("Number", Int8(1))) + Byte(0xF1) +
+                             Object("TProbe", "probe1", Prop("Label", String("again"))))));
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.root->ComponentCount(), 1);
   EXPECT_EQ(r.probe()->number, 1);

@@ -55,9 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"currency", Tag(vaCurrency) + "12345678"},
         SkipCase{"date", Tag(vaDate) + "12345678"},
         SkipCase{"nested_list", Tag(vaList) + Int8(1) + Tag(vaList) + String("x") + End + End},
-        SkipCase{"collection", Tag(vaCollection) + Int8(0) + Tag(vaList) +
-                                   Prop("A", Int8(1)) + Prop("B", Tag(vaList) + End) + End +
-                                   Tag(vaList) + End + End}),
+        SkipCase{"collection", Tag(vaCollection) + Int8(0) + Tag(vaList) + Prop("A", Int8(1)) +
+                                   Prop("B", Tag(vaList) + End) + End + Tag(vaList) + End + End}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkippedValues, TagsThatCannotBeSkippedEndTheReading) {

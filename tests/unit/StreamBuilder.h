@@ -10,8 +10,12 @@
 
 namespace stream {
 
-inline std::string Byte(uint8_t b) { return std::string(1, char(b)); }
-inline std::string Short(std::string_view s) { return Byte(uint8_t(s.size())) + std::string(s); }
+inline std::string Byte(uint8_t b) {
+  return std::string(1, char(b));
+}
+inline std::string Short(std::string_view s) {
+  return Byte(uint8_t(s.size())) + std::string(s);
+}
 inline std::string LittleEndian(uint64_t v, int width) {
   std::string out;
   for (int i = 0; i < width; ++i) out += char((v >> (8 * i)) & 0xFF);
@@ -19,12 +23,24 @@ inline std::string LittleEndian(uint64_t v, int width) {
 }
 
 // Values: a tag and its payload.
-inline std::string Tag(TValueType t) { return Byte(t); }
-inline std::string Int8(int8_t v) { return Tag(vaInt8) + Byte(uint8_t(v)); }
-inline std::string Int16(int16_t v) { return Tag(vaInt16) + LittleEndian(uint16_t(v), 2); }
-inline std::string Int32(int32_t v) { return Tag(vaInt32) + LittleEndian(uint32_t(v), 4); }
-inline std::string Int64(int64_t v) { return Tag(vaInt64) + LittleEndian(uint64_t(v), 8); }
-inline std::string String(std::string_view s) { return Tag(vaString) + Short(s); }
+inline std::string Tag(TValueType t) {
+  return Byte(t);
+}
+inline std::string Int8(int8_t v) {
+  return Tag(vaInt8) + Byte(uint8_t(v));
+}
+inline std::string Int16(int16_t v) {
+  return Tag(vaInt16) + LittleEndian(uint16_t(v), 2);
+}
+inline std::string Int32(int32_t v) {
+  return Tag(vaInt32) + LittleEndian(uint32_t(v), 4);
+}
+inline std::string Int64(int64_t v) {
+  return Tag(vaInt64) + LittleEndian(uint64_t(v), 8);
+}
+inline std::string String(std::string_view s) {
+  return Tag(vaString) + Short(s);
+}
 inline std::string LString(std::string_view s) {
   return Tag(vaLString) + LittleEndian(s.size(), 4) + std::string(s);
 }
@@ -33,7 +49,9 @@ inline std::string WString(std::u16string_view s, TValueType tag = vaWString) {
   for (char16_t c : s) out += LittleEndian(c, 2);
   return out;
 }
-inline std::string Ident(std::string_view s) { return Tag(vaIdent) + Short(s); }
+inline std::string Ident(std::string_view s) {
+  return Tag(vaIdent) + Short(s);
+}
 inline std::string Extended(uint64_t significand, uint16_t signAndExponent) {
   return Tag(vaExtended) + LittleEndian(significand, 8) + LittleEndian(signAndExponent, 2);
 }
@@ -55,6 +73,8 @@ inline std::string Object(std::string_view cls, std::string_view name, const std
                           const std::string& children = "") {
   return Header(cls, name) + props + End + children + End;
 }
-inline std::string Stream(const std::string& root) { return "TPF0" + root; }
+inline std::string Stream(const std::string& root) {
+  return "TPF0" + root;
+}
 
 }  // namespace stream
