@@ -18,25 +18,28 @@ bool TClassInfo::InheritsFrom(const TClassInfo& ancestor) const {
   return false;
 }
 
-const TPropInfo* TClassInfo::FindProperty(std::string_view wanted) const {
-  for (const TClassInfo* c = this; c; c = c->parent)
-    for (const TPropInfo& p : c->properties)
-      if (SameText(p.name, wanted)) return &p;
+namespace {
+// The entry named `wanted` in the table `table` of `cls` or of its nearest ancestor.
+template <class Entry>
+const Entry* FindInChain(const TClassInfo* cls, std::span<const Entry> TClassInfo::*table,
+                         std::string_view wanted) {
+  for (const TClassInfo* c = cls; c; c = c->parent)
+    for (const Entry& entry : c->*table)
+      if (SameText(entry.name, wanted)) return &entry;
   return nullptr;
+}
+}  // namespace
+
+const TPropInfo* TClassInfo::FindProperty(std::string_view wanted) const {
+  return FindInChain(this, &TClassInfo::properties, wanted);
 }
 
 const TFieldInfo* TClassInfo::FindField(std::string_view wanted) const {
-  for (const TClassInfo* c = this; c; c = c->parent)
-    for (const TFieldInfo& f : c->fields)
-      if (SameText(f.name, wanted)) return &f;
-  return nullptr;
+  return FindInChain(this, &TClassInfo::fields, wanted);
 }
 
 const THandlerInfo* TClassInfo::FindHandler(std::string_view wanted) const {
-  for (const TClassInfo* c = this; c; c = c->parent)
-    for (const THandlerInfo& h : c->handlers)
-      if (SameText(h.name, wanted)) return &h;
-  return nullptr;
+  return FindInChain(this, &TClassInfo::handlers, wanted);
 }
 
 const TClassInfo* TClassInfo::FindFieldClass(std::string_view className) const {

@@ -29,24 +29,6 @@ constinit const TClassInfo TButton::classInfo{.name = "TButton",
                                               .create = CreatorOf<TButton>(),
                                               .properties = kPublished};
 
-void TButton::SetDefault(bool v) {
-  if (v == default_) return;
-  default_ = v;
-  Changed(TControlAspect::Style);
-}
-
-void TButton::SetCancel(bool v) {
-  if (v == cancel_) return;
-  cancel_ = v;
-  Changed(TControlAspect::Style);
-}
-
-void TButton::SetAutoSize(bool v) {
-  if (v == autoSize_) return;
-  autoSize_ = v;
-  Changed(TControlAspect::Bounds);
-}
-
 void TButton::Click() {
   if (modalResult_ != mrNone)
     if (TCustomForm* form = GetParentForm(*this)) form->SetModalResult(modalResult_);

@@ -16,13 +16,13 @@ class TButton : public TWinControl {
   const std::string& Caption() const { return Text(); }
   void SetCaption(std::string_view caption) { SetText(caption); }
   bool Default() const { return default_; }
-  void SetDefault(bool v);
+  void SetDefault(bool v) { Assign(default_, v, TControlAspect::Style); }
   bool Cancel() const { return cancel_; }
-  void SetCancel(bool v);
+  void SetCancel(bool v) { Assign(cancel_, v, TControlAspect::Style); }
   int32_t ModalResult() const { return modalResult_; }
   void SetModalResult(int32_t v) { modalResult_ = v; }
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool v);
+  void SetAutoSize(bool v) { Assign(autoSize_, v, TControlAspect::Bounds); }
   TNotifyEvent OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = handler; }
 

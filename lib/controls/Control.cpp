@@ -32,22 +32,12 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
   Changed(TControlAspect::Bounds);
 }
 
-void TControl::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  Changed(TControlAspect::Visible);
-}
+void TControl::SetVisible(bool visible) { Assign(visible_, visible, TControlAspect::Visible); }
 
-void TControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Changed(TControlAspect::Enabled);
-}
+void TControl::SetEnabled(bool enabled) { Assign(enabled_, enabled, TControlAspect::Enabled); }
 
 void TControl::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_ = text;
-  Changed(TControlAspect::Text);
+  Assign(text_, std::string(text), TControlAspect::Text);
 }
 
 void TControl::SetName(std::string_view name) {

@@ -55,6 +55,13 @@ class TControl : public TComponent {
  protected:
   // Tells the toolkit's realisation, if there is one, what changed.
   virtual void Changed(TControlAspect aspect);
+  // Stores a new value of a property and reports the change; an equal value changes nothing.
+  template <class T>
+  void Assign(T& field, T value, TControlAspect aspect) {
+    if (field == value) return;
+    field = std::move(value);
+    Changed(aspect);
+  }
   std::string text_;
 
  private:

@@ -110,9 +110,7 @@ class TCustomForm : public TWinControl {
  private:
   template <class T>
   void SetStyle(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    Changed(TControlAspect::Style);
+    Assign(field, value, TControlAspect::Style);
   }
 
   TFormBorderStyle borderStyle_ = bsSizeable;

@@ -46,12 +46,6 @@ void TEdit::TextEdited(std::string_view text) {
   Change();
 }
 
-void TEdit::SetAutoSize(bool v) {
-  if (v == autoSize_) return;
-  autoSize_ = v;
-  Changed(TControlAspect::Bounds);
-}
-
 void TEdit::SetCharCase(TEditCharCase v) {
   if (v == charCase_) return;
   charCase_ = v;

@@ -25,7 +25,7 @@ class TEdit : public TWinControl {
   void SetModified(bool v) { modified_ = v; }
 
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool v);
+  void SetAutoSize(bool v) { Assign(autoSize_, v, TControlAspect::Bounds); }
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool v) { autoSelect_ = v; }
   bool ReadOnly() const { return readOnly_; }
@@ -58,9 +58,7 @@ class TEdit : public TWinControl {
  private:
   template <class T>
   void SetStyle(T& field, T value) {
-    if (field == value) return;
-    field = std::move(value);
-    Changed(TControlAspect::Style);
+    Assign(field, std::move(value), TControlAspect::Style);
   }
   std::string Cased(std::string_view text) const;
 

@@ -9,10 +9,7 @@ NOFORM=$2
 work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-check() {
-  if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"; fi
-}
+source "$(dirname "$0")/../checks.sh"
 APP="$work/hellopi"
 cp "$HELLOPI" "$APP"
 chmod 755 "$APP"
@@ -89,5 +86,4 @@ kill "$OPENBOX_PID" 2>/dev/null
 wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
 export DISPLAY=$outer
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish_checks

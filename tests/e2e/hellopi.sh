@@ -14,18 +14,7 @@ ICONS=$5
 GREETING="Hello Raspberry !!!"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-
-check() {  # check NAME CONDITION-STATUS [DETAIL]
-  if [ "$2" = 0 ]; then
-    passed=$((passed + 1)); echo "ok: $1"
-  else
-    failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"
-  fi
-}
-expect_eq() {  # expect_eq NAME ACTUAL EXPECTED
-  [ "$2" = "$3" ]; check "$1" $? "(got '$2', expected '$3')"
-}
+source "$(dirname "$0")/../checks.sh"
 
 # start [ARGS...]: starts the program (a copy named hellopi in $work) and waits for Form1;
 # START_ENV holds extra environment settings for the program alone.
@@ -207,5 +196,4 @@ run_noform Return
 grep -q "EResNotFound: Form resource TForm1 not found" "$work/stdout"
 check "without a log file the lines go to standard output" $?
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish_checks

@@ -7,10 +7,7 @@ source "$(dirname "$0")/../../scripts/x11.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-check() {
-  if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"; fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi
@@ -53,5 +50,4 @@ xargs rm -f <"$build/install_manifest.txt"
 [ -z "$(find "$prefix" -type f)" ]
 check "uninstalling removes every installed file" $?
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish_checks

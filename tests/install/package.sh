@@ -7,10 +7,7 @@ source "$(dirname "$0")/../../scripts/x11.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-check() {
-  if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"; fi
-}
+source "$(dirname "$0")/../checks.sh"
 
 (cd "$build" && cpack -B "$work/out" >"$work/cpack.log" 2>&1)
 check "cpack builds a package" $? "$(tail -5 "$work/cpack.log")"
@@ -35,5 +32,4 @@ status=0
 wait "$pid" || status=$?
 check "... and closes with status 0" "$status"
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish_checks

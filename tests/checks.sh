@@ -1,0 +1,18 @@
+# The checks of the shell tests: each prints "ok: NAME" or "FAILED: NAME DETAIL"; finish prints
+# the count and fails when any check did.
+# shellcheck shell=bash
+passed=0 failed=0
+check() {  # check NAME STATUS [DETAIL]: passes when STATUS is 0
+  if [ "$2" = 0 ]; then
+    passed=$((passed + 1)); echo "ok: $1"
+  else
+    failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"
+  fi
+}
+expect_eq() {  # expect_eq NAME ACTUAL EXPECTED
+  [ "$2" = "$3" ]; check "$1" $? "(got '$2', expected '$3')"
+}
+finish_checks() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" = 0 ]
+}
