@@ -53,7 +53,11 @@ class TEdit : public TWinControl {
 
  protected:
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-  void Change() { onChange_(this); }
+  // Text changes notify OnChange, except those that reading a description makes: handlers
+  // must not run on a form whose fields are not all set yet.
+  void Change() {
+    if (!ComponentState().Contains(csLoading)) onChange_(this);
+  }
 
  private:
   template <class T>

@@ -321,6 +321,10 @@ TEST(Components, EditTextAssignmentRule) {
   EXPECT_FALSE(edit->Modified());
   EXPECT_EQ(counter.changes, 3);
   EXPECT_EQ(edit->Text(), "Hello Raspberry !!!");
+  edit->SetState(csLoading);  // as while a description is read
+  edit->SetText("stored");
+  EXPECT_EQ(edit->Text(), "stored");
+  EXPECT_EQ(counter.changes, 3);
 }
 
 }  // namespace
