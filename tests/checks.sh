@@ -16,3 +16,15 @@ finish_checks() {
   echo "$passed passed, $failed failed"
   [ "$failed" = 0 ]
 }
+# opens_and_closes NAME PROGRAM: PROGRAM (run through $HELLOPI_RUNNER, if set) opens its window
+# "Form1", which then closes through the window manager with status 0. Needs scripts/x11.sh.
+opens_and_closes() {
+  local name=$1 program=$2 pid win status=0
+  ( exec ${HELLOPI_RUNNER:-} "$program" ) &
+  pid=$!
+  win=$(wait_window "$pid" Form1 30)
+  check "$name opens its window" $?
+  [ -n "$win" ] && wmctrl -i -c "$win"
+  wait "$pid" || status=$?
+  check "... and closes with status 0" "$status"
+}

@@ -35,14 +35,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/hellopi.desktop")
 program=$(PATH="$prefix/bin:$PATH" command -v "$exec_line")
 [ "$program" = "$prefix/bin/hellopi" ]
 check "the Exec line finds the installed program on the PATH" $?
-( exec ${HELLOPI_RUNNER:-} "$program" ) &
-pid=$!
-win=$(wait_window "$pid" Form1 30)
-check "the installed program opens its window from the desktop entry" $?
-[ -n "$win" ] && wmctrl -i -c "$win"
-status=0
-wait "$pid" || status=$?
-check "... and closes with status 0" "$status"
+opens_and_closes "the installed program, started from its desktop entry," "$program"
 
 # Uninstall: remove what the last install wrote, as listed in its manifest.
 cmake --install "$build" --prefix "$prefix" >/dev/null

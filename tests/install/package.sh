@@ -23,13 +23,6 @@ apt-get install --simulate "$deb" >"$work/apt.log" 2>&1
 check "its dependencies resolve" $? "$(tail -3 "$work/apt.log")"
 
 dpkg-deb -x "$deb" "$work/root"
-( exec ${HELLOPI_RUNNER:-} "$work/root/usr/bin/hellopi" ) &
-pid=$!
-win=$(wait_window "$pid" Form1 30)
-check "the unpacked program opens its window" $?
-[ -n "$win" ] && wmctrl -i -c "$win"
-status=0
-wait "$pid" || status=$?
-check "... and closes with status 0" "$status"
+opens_and_closes "the unpacked program" "$work/root/usr/bin/hellopi"
 
 finish_checks

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Probes.h"
+#include "ReadSupport.h"
 #include "StreamBuilder.h"
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
@@ -37,15 +38,7 @@ ReadResult Read(const std::string& bytes) {
   SaveForCorpus(bytes);
   ReadResult r;
   ProbeLog().clear();
-  std::vector<TComponent*> read;
-  try {
-    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        .ReadRootComponent(*r.root, read);
-    for (TComponent* c : read) c->Loaded();
-  } catch (const Exception& e) {
-    r.errorClass = e.ClassName();
-    r.error = e.Message();
-  }
+  r.error = ReadInto(*r.root, bytes, &r.errorClass);
   return r;
 }
 
@@ -364,15 +357,11 @@ TEST(Reader, DeepNestingIsRefused) {
   std::string lists;
   for (int i = 0; i < 100000; ++i) lists += Tag(vaList);
   TProbeForm form(nullptr);
-  std::vector<TComponent*> read;
-  const std::string bytes = Stream(Object("TProbeForm", "F", Prop("TextHeight", lists)));
-  try {
-    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        .ReadRootComponent(form, read);
-    FAIL() << "no error";
-  } catch (const EReadError& e) {
-    EXPECT_STREQ(e.what(), "Read Error");
-  }
+  std::string errorClass;
+  EXPECT_EQ(
+      ReadInto(form, Stream(Object("TProbeForm", "F", Prop("TextHeight", lists))), &errorClass),
+      "Read Error");
+  EXPECT_EQ(errorClass, "EReadError");
 }
 
 TEST(Reader, NestingWithinTheLimitReads) {

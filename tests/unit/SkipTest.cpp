@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
+#include "ReadSupport.h"
 #include "StreamBuilder.h"
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
@@ -13,16 +14,8 @@ namespace {
 
 // Reads a TProbeForm record with `props` followed by Caption "after"; answers the error or "".
 std::string ReadForm(const std::string& props, TProbeForm& form) {
-  const std::string bytes =
-      Stream(Object("TProbeForm", "F", props + Prop("Caption", String("after"))));
-  std::vector<TComponent*> read;
-  try {
-    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        .ReadRootComponent(form, read);
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "";
+  return ReadInto(form,
+                  Stream(Object("TProbeForm", "F", props + Prop("Caption", String("after")))));
 }
 
 struct SkipCase {
@@ -69,16 +62,9 @@ TEST(SkippedValues, TagsThatCannotBeSkippedEndTheReading) {
 }
 
 TEST(SkippedValues, OnlyFormsPassThemOver) {
-  const std::string bytes = Stream(Object("TProbeRoot", "Root", Prop("TextHeight", Int8(13))));
   TProbeRoot root(nullptr);
-  std::vector<TComponent*> read;
-  try {
-    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        .ReadRootComponent(root, read);
-    FAIL() << "no error";
-  } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "Error reading Root.TextHeight: Unknown property: \"TextHeight\"");
-  }
+  EXPECT_EQ(ReadInto(root, Stream(Object("TProbeRoot", "Root", Prop("TextHeight", Int8(13))))),
+            "Error reading Root.TextHeight: Unknown property: \"TextHeight\"");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// Reading a stream built by a test into a root, as form loading does.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Exceptions.h"
+#include "streaming/Reader.h"
+
+// Reads `bytes` into `root` and gives the components read their loaded notification. Answers
+// the message of the failure, or "" when it read.
+inline std::string ReadInto(TComponent& root, const std::string& bytes,
+                            std::string* errorClass = nullptr) {
+  std::vector<TComponent*> read;
+  try {
+    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        .ReadRootComponent(root, read);
+    for (TComponent* c : read) c->Loaded();
+  } catch (const Exception& e) {
+    if (errorClass) *errorClass = std::string(e.ClassName());
+    return e.Message();
+  }
+  return "";
+}
