@@ -25,10 +25,8 @@ class TGtk2WidgetSet : public TWidgetSet {
   TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
                                  bool withCancel) override;
 
-  // "--no-transient" was given: modal windows are not kept above the window they belong to.
-  bool NoTransient() const { return noTransient_; }
-
  private:
+  // "--no-transient" was given: modal windows are not kept above the window they belong to.
   bool noTransient_ = false;
   unsigned logHandler_ = 0;
 };
