@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ComponentField.h"
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
 #include "controls/Edit.h"
@@ -11,8 +12,8 @@ class TForm1 : public TForm {
  public:
   using TForm::TForm;
 
-  TButton* Button1 = nullptr;
-  TEdit* Edit1 = nullptr;
+  TComponentField<TButton> Button1{"Button1"};
+  TComponentField<TEdit> Edit1{"Edit1"};
 
   void Button1Click(TObject* Sender);
 };

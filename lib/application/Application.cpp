@@ -57,7 +57,10 @@ void TApplication::IconChanged() {
 }
 
 void TApplication::FormCreated(TCustomForm& form) {
-  if (mainForm_ || form.FormStyle() != fsNormal) return;
+  // The first form is the main form whatever its style: GTK has no MDI frames or splash
+  // screens that could stand in for one, and a program whose only form never becomes the main
+  // form would run on without a window and without an end.
+  if (mainForm_) return;
   mainForm_ = &form;
   form.HandleNeeded();
 }
@@ -117,6 +120,8 @@ void TApplication::HandleException(TObject* sender) {
   } catch (const EAbort&) {
   } catch (const Exception& e) {
     report(e);
+  } catch (const std::bad_alloc&) {
+    report(EOutOfMemory(msg::OutOfMemory));
   } catch (const std::exception& e) {
     report(Exception(e.what()));
   } catch (...) {
@@ -150,6 +155,8 @@ void TApplication::ReportUnhandled() {
     std::rethrow_exception(current);
   } catch (const Exception& e) {
     DebugLn("Unhandled exception " + std::string(e.ClassName()) + ": " + e.Message());
+  } catch (const std::bad_alloc&) {
+    DebugLn("Unhandled exception EOutOfMemory: " + std::string(msg::OutOfMemory));
   } catch (const std::exception& e) {
     DebugLn(std::string("Unhandled exception: ") + e.what());
   } catch (...) {

@@ -33,11 +33,14 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(TComponent& child) {
   components_.push_back(&child);
   child.owner_ = this;
+  child.ownedNumber_ = nextOwnedNumber_++;
+  child.IndexName();
 }
 
 void TComponent::RemoveComponent(TComponent& child) {
   ComponentRemoved(child);
   child.SetReference(false);
+  child.UnindexName();
   // Components leave mostly in reverse order of creation, so the search starts at the end.
   auto it = std::find(components_.rbegin(), components_.rend(), &child);
   assert(it != components_.rend());
@@ -59,8 +62,30 @@ void TComponent::SetReference(bool enable) {
 void TComponent::SetName(std::string_view name) {
   if (name == name_) return;
   SetReference(false);
+  UnindexName();
   name_ = name;
+  IndexName();
   SetReference(true);
+}
+
+namespace {
+std::string IndexKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = AsciiLower(c);
+  return key;
+}
+}  // namespace
+
+void TComponent::IndexName() {
+  if (!owner_ || !owner_->nameIndex_ || name_.empty()) return;
+  auto [entry, added] = owner_->nameIndex_->try_emplace(IndexKey(name_), this);
+  if (!added && entry->second->ownedNumber_ > ownedNumber_) entry->second = this;
+}
+
+void TComponent::UnindexName() {
+  if (!owner_ || !owner_->nameIndex_ || name_.empty()) return;
+  const auto entry = owner_->nameIndex_->find(IndexKey(name_));
+  if (entry != owner_->nameIndex_->end() && entry->second == this) owner_->nameIndex_.reset();
 }
 
 std::string_view TComponent::DisplayName() const {
@@ -69,9 +94,14 @@ std::string_view TComponent::DisplayName() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_)
-    if (SameText(c->name_, name)) return c;
-  return nullptr;
+  if (!nameIndex_) {
+    nameIndex_ = std::make_unique<std::unordered_map<std::string, TComponent*>>();
+    nameIndex_->reserve(components_.size());
+    for (TComponent* c : components_)
+      if (!c->name_.empty()) nameIndex_->try_emplace(IndexKey(c->name_), c);
+  }
+  const auto entry = nameIndex_->find(IndexKey(name));
+  return entry == nameIndex_->end() ? nullptr : entry->second;
 }
 
 void TComponent::Loaded() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Object.h"
@@ -54,11 +56,22 @@ class TComponent : public TPersistent {
   void RemoveComponent(TComponent& child);
   // Points the owner's declared field of this component's name at it, or clears it.
   void SetReference(bool enable);
+  // Keeps the owner's index of names up to date as this component takes a name or loses one.
+  void IndexName();
+  void UnindexName();
 
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<TComponent*> components_;
   TComponentState state_;
+  // The order in which the owner took this component, to tell which of two namesakes it owns
+  // first.
+  uint64_t ownedNumber_ = 0;
+  uint64_t nextOwnedNumber_ = 0;
+  // The owned components by name (ASCII lower case), the first owned of namesakes: made by the
+  // first FindComponent, so that finding n names costs O(n), and dropped when a name it holds
+  // goes, since the next namesake would have to be searched for.
+  mutable std::unique_ptr<std::unordered_map<std::string, TComponent*>> nameIndex_;
 };
 
 // Creates a component with an owner and finishes its construction; on failure the partly built

@@ -30,6 +30,10 @@ DECLARE_EXCEPTION(EReadError, Exception);
 DECLARE_EXCEPTION(EResNotFound, Exception);
 // Raised when a stored class name names no component class.
 DECLARE_EXCEPTION(EClassNotFound, Exception);
+// Raised when a form's declared component field is used while it holds no component.
+DECLARE_EXCEPTION(EComponentError, Exception);
+// Raised when memory runs out while a description is read.
+DECLARE_EXCEPTION(EOutOfMemory, Exception);
 // The silent exception: it unwinds like any other but is never reported.
 DECLARE_EXCEPTION(EAbort, Exception);
 

@@ -15,6 +15,8 @@ inline constexpr const char* FormResourceNotFound =
     "Form resource %s not found. For resourceless forms CreateNew constructor must be used. See "
     "the global variable RequireDerivedFormResource.";
 inline constexpr const char* ResourceNotFound = "Resource %s not found";
+inline constexpr const char* ComponentFieldEmpty = "Field %s holds no component";
+inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* ExceptionReport =
     "%s%sPress OK to ignore and risk data corruption.%sPress Cancel to kill the program.";
 }  // namespace msg

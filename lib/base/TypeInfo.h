@@ -221,11 +221,23 @@ constexpr TPropInfo ReadOnlyProperty(std::string_view name, TPropKind kind) {
   return TPropInfo{.name = name, .kind = kind};
 }
 
+namespace typeinfo_detail {
+// The component class of a field: a plain pointer, or a checked field that names its class.
+template <class F>
+struct FieldComponent {
+  using Type = typename F::Component;
+};
+template <class T>
+struct FieldComponent<T*> {
+  using Type = T;
+};
+}  // namespace typeinfo_detail
+
 template <auto Member>
 constexpr TFieldInfo Field(std::string_view name) {
   using Traits = typeinfo_detail::MemberTraits<decltype(Member)>;
   using C = typename Traits::Class;
-  using F = std::remove_pointer_t<typename Traits::Field>;
+  using F = typename typeinfo_detail::FieldComponent<typename Traits::Field>::Type;
   return TFieldInfo{
       .name = name,
       .fieldClass = &F::classInfo,

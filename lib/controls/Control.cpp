@@ -32,9 +32,13 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
   Changed(TControlAspect::Bounds);
 }
 
-void TControl::SetVisible(bool visible) { Assign(visible_, visible, TControlAspect::Visible); }
+void TControl::SetVisible(bool visible) {
+  Assign(visible_, visible, TControlAspect::Visible);
+}
 
-void TControl::SetEnabled(bool enabled) { Assign(enabled_, enabled, TControlAspect::Enabled); }
+void TControl::SetEnabled(bool enabled) {
+  Assign(enabled_, enabled, TControlAspect::Enabled);
+}
 
 void TControl::SetText(std::string_view text) {
   Assign(text_, std::string(text), TControlAspect::Text);
@@ -74,12 +78,29 @@ void TControl::Changed(TControlAspect aspect) {
 
 TWinControl::~TWinControl() {
   SetState(csDestroying);
-  // The owned controls go first, while this control is still whole; controls owned elsewhere
-  // only lose their parent.
-  DestroyComponents();
-  for (TControl* child : controls_) child->parent_ = nullptr;
+  // The children lose their parent first, all at once: one by one, each would search the list
+  // for itself, and they leave in the order of creation, not of the list. Then the owned
+  // controls go, while this control's own widget still holds theirs.
+  for (TControl* child : Controls()) child->parent_ = nullptr;
   controls_.clear();
+  DestroyComponents();
   handle_.reset();
+}
+
+const std::vector<TControl*>& TWinControl::Controls() const {
+  ApplyChildOrder();
+  return controls_;
+}
+
+void TWinControl::ApplyChildOrder() const {
+  if (!reorder_) return;
+  controls_ = reorder_->Children();
+  reorder_.reset();
+}
+
+void TWinControl::Loaded() {
+  ApplyChildOrder();
+  TControl::Loaded();
 }
 
 void TWinControl::SetTabOrder(int32_t order) {
@@ -96,7 +117,7 @@ void TWinControl::SetTabStop(bool stop) {
 
 std::vector<TWinControl*> TWinControl::TabList() const {
   std::vector<TWinControl*> list;
-  for (TControl* c : controls_)
+  for (TControl* c : Controls())
     if (c->InheritsFrom(TWinControl::classInfo)) list.push_back(static_cast<TWinControl*>(c));
   std::stable_sort(list.begin(), list.end(), [](const TWinControl* a, const TWinControl* b) {
     return a->tabOrder_ < b->tabOrder_;
@@ -119,14 +140,14 @@ void TWinControl::HandleNeeded() {
   handle_ = CreateWidget(*WidgetSet());
   if (!handle_) return;
   if (Parent() && Parent()->handle_) Parent()->handle_->AddChild(*handle_);
-  for (TControl* child : controls_)
+  for (TControl* child : Controls())
     if (child->InheritsFrom(TWinControl::classInfo))
       static_cast<TWinControl*>(child)->HandleNeeded();
   handle_->Update(TControlAspect::TabOrder);
 }
 
 void TWinControl::ClientResized(int32_t dx, int32_t dy) {
-  for (TControl* c : controls_) {
+  for (TControl* c : Controls()) {
     const TAnchors a = c->Anchors();
     int32_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
     if (a.Contains(akRight)) (a.Contains(akLeft) ? width : left) += dx;
@@ -146,7 +167,10 @@ std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) {
 }
 
 void TWinControl::InsertControl(TControl& control) {
-  controls_.push_back(&control);
+  if (reorder_)
+    reorder_->Append(control);
+  else
+    controls_.push_back(&control);
   if (control.InheritsFrom(TWinControl::classInfo)) {
     // A new control comes last in tab order until its own order is set.
     auto& added = static_cast<TWinControl&>(control);
@@ -158,14 +182,24 @@ void TWinControl::InsertControl(TControl& control) {
 }
 
 void TWinControl::RemoveControl(TControl& control) {
-  // Children mostly leave last first, so the search starts at the end.
-  auto it = std::find(controls_.rbegin(), controls_.rend(), &control);
-  if (it != controls_.rend()) controls_.erase(std::next(it).base());
+  if (reorder_) {
+    reorder_->Remove(control);
+  } else {
+    // Children mostly leave last first, so the search starts at the end.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), &control);
+    if (it != controls_.rend()) controls_.erase(std::next(it).base());
+  }
   Changed(TControlAspect::TabOrder);
 }
 
 void TWinControl::MoveControl(TControl& control, int position) {
-  std::erase(controls_, &control);
-  const size_t at = std::clamp<size_t>(size_t(std::max(position, 0)), 0, controls_.size());
-  controls_.insert(controls_.begin() + std::ptrdiff_t(at), &control);
+  const size_t at = size_t(std::max(position, 0));
+  if (!reorder_) {
+    // A child read from a description comes last, and is mostly stored where it already is.
+    const size_t count = controls_.size();
+    if (count > 0 && controls_.back() == &control && at >= count - 1) return;
+    if (at < count && controls_[at] == &control) return;
+    reorder_ = std::make_unique<TChildOrder>(controls_);
+  }
+  reorder_->Move(control, at);
 }

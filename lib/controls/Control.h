@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Component.h"
+#include "controls/ChildOrder.h"
 #include "controls/WidgetSet.h"
 
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
@@ -86,7 +87,7 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool stop);
 
-  const std::vector<TControl*>& Controls() const { return controls_; }
+  const std::vector<TControl*>& Controls() const;
   // The child controls in tab order (ties keep the order of the children).
   std::vector<TWinControl*> TabList() const;
   // True when the control can take the focus: it and all its parents visible and enabled.
@@ -102,6 +103,8 @@ class TWinControl : public TControl {
   // size by (dx, dy).
   void ClientResized(int32_t dx, int32_t dy);
 
+  void Loaded() override;
+
  protected:
   void Changed(TControlAspect aspect) override;
   // Makes this control's realisation; controls that have none answer null.
@@ -112,10 +115,15 @@ class TWinControl : public TControl {
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
   void MoveControl(TControl& control, int position);
+  // Brings controls_ up to date after children were moved.
+  void ApplyChildOrder() const;
 
   int32_t tabOrder_ = -1;
   int32_t lastTabOrder_ = -1;
   bool tabStop_ = true;
-  std::vector<TControl*> controls_;
+  // The children in order; while reorder_ exists (children have been moved and nobody has
+  // asked for the list since), it holds the order and controls_ is out of date.
+  mutable std::vector<TControl*> controls_;
+  mutable std::unique_ptr<TChildOrder> reorder_;
   std::unique_ptr<TControlHandle> handle_;
 };

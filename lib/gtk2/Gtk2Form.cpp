@@ -56,7 +56,7 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
       // Sizes the user gives the window come back here; only the program's own are applied.
       if (gtk_widget_get_visible(window_) &&
           (form_.Width() != clientWidth_ || form_.Height() != clientHeight_)) {
-        gtk_window_resize(Window(), std::max(form_.Width(), 1), std::max(form_.Height(), 1));
+        ApplySize();
       }
       return;
     case TControlAspect::Enabled:
@@ -75,9 +75,7 @@ void TGtk2FormHandle::Show() {
   if (!shown_) {
     // Size first, then place, then show: no placement policy of the toolkit moves the window
     // and no size hints hold it.
-    const int width = std::max(form_.Width(), 1), height = std::max(form_.Height(), 1);
-    gtk_window_set_default_size(Window(), width, height);
-    gtk_window_resize(Window(), width, height);
+    ApplySize();
     switch (form_.Position()) {
       case poDesigned:
       case poDefaultSizeOnly:
@@ -112,9 +110,27 @@ void TGtk2FormHandle::Show() {
   gtk_window_present(Window());
 }
 
+void TGtk2FormHandle::ApplySize() {
+  const int width = std::max(form_.Width(), 1), height = std::max(form_.Height(), 1);
+  UpdateSizeRequest();
+  gtk_window_set_default_size(Window(), width, height);
+  gtk_window_resize(Window(), width, height);
+}
+
+void TGtk2FormHandle::UpdateSizeRequest() {
+  // A window that the user cannot resize is as large as its contents ask, and an empty layout
+  // asks for one pixel: such a window asks for the form's own size instead, which GTK also
+  // makes its fixed size. A resizable one asks for nothing, so the user can make it smaller.
+  if (gtk_window_get_resizable(Window()))
+    gtk_widget_set_size_request(window_, -1, -1);
+  else
+    gtk_widget_set_size_request(window_, std::max(form_.Width(), 1), std::max(form_.Height(), 1));
+}
+
 void TGtk2FormHandle::UpdateStyle() {
   const TFormBorderStyle border = form_.BorderStyle();
   gtk_window_set_resizable(Window(), border == bsSizeable || border == bsSizeToolWin);
+  UpdateSizeRequest();
   gtk_window_set_decorated(Window(), border != bsNone);
   gtk_window_set_type_hint(Window(), border == bsDialog ? GDK_WINDOW_TYPE_HINT_DIALOG
                                      : border == bsToolWindow || border == bsSizeToolWin
@@ -124,15 +140,17 @@ void TGtk2FormHandle::UpdateStyle() {
       Window(), form_.FormStyle() == fsStayOnTop || form_.FormStyle() == fsSystemStayOnTop);
   const GtkPolicyType policy = form_.AutoScroll() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
-  if (gtk_widget_get_realized(window_)) OnRealize(window_, this);
+  if (gtk_widget_get_realized(window_)) ApplyBorderIcons();
 }
 
 void TGtk2FormHandle::UpdateFocusChain() {
   // Tab and Shift+Tab follow the tab order and wrap around at either end.
+  // Built from the back, since appending walks the whole list each time.
   GList* chain = nullptr;
-  for (TWinControl* control : form_.TabList()) {
-    auto* handle = static_cast<TGtk2ControlHandle*>(control->Handle());
-    if (handle && control->TabStop()) chain = g_list_append(chain, handle->Outer());
+  const std::vector<TWinControl*> order = form_.TabList();
+  for (auto control = order.rbegin(); control != order.rend(); ++control) {
+    auto* handle = static_cast<TGtk2ControlHandle*>((*control)->Handle());
+    if (handle && (*control)->TabStop()) chain = g_list_prepend(chain, handle->Outer());
   }
   gtk_container_set_focus_chain(GTK_CONTAINER(layout_), chain);
   g_list_free(chain);
@@ -157,8 +175,10 @@ gboolean TGtk2FormHandle::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
 
 void TGtk2FormHandle::OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer self) {
   auto& handle = *static_cast<TGtk2FormHandle*>(self);
-  if (TWinControl* control = TGtk2ControlHandle::ControlOf(widget))
-    handle.form_.FocusChanged(control);
+  Guarded(&handle.form_, [&] {
+    if (TWinControl* control = TGtk2ControlHandle::ControlOf(widget))
+      handle.form_.FocusChanged(control);
+  });
 }
 
 void TGtk2FormHandle::OnClientAllocate(GtkWidget*, GtkAllocation* allocation, gpointer self) {
@@ -173,14 +193,18 @@ void TGtk2FormHandle::OnClientAllocate(GtkWidget*, GtkAllocation* allocation, gp
   });
 }
 
-void TGtk2FormHandle::OnRealize(GtkWidget* widget, gpointer self) {
+void TGtk2FormHandle::OnRealize(GtkWidget*, gpointer self) {
   auto& handle = *static_cast<TGtk2FormHandle*>(self);
+  Guarded(&handle.form_, [&] { handle.ApplyBorderIcons(); });
+}
+
+void TGtk2FormHandle::ApplyBorderIcons() {
   // Title-bar buttons that the form leaves out are taken away from the window manager.
-  const TBorderIcons icons = handle.form_.BorderIcons();
+  const TBorderIcons icons = form_.BorderIcons();
   if (icons == TBorderIcons{biSystemMenu, biMinimize, biMaximize}) return;
   int functions = GDK_FUNC_ALL;
   if (!icons.Contains(biMinimize)) functions |= GDK_FUNC_MINIMIZE;
   if (!icons.Contains(biMaximize)) functions |= GDK_FUNC_MAXIMIZE;
   if (!icons.Contains(biSystemMenu)) functions |= GDK_FUNC_CLOSE;
-  gdk_window_set_functions(gtk_widget_get_window(widget), GdkWMFunction(functions));
+  gdk_window_set_functions(gtk_widget_get_window(window_), GdkWMFunction(functions));
 }

@@ -22,7 +22,10 @@ class TGtk2FormHandle : public TControlHandle {
 
  private:
   void Show();
+  void ApplySize();
+  void UpdateSizeRequest();
   void UpdateStyle();
+  void ApplyBorderIcons();
   void UpdateFocusChain();
   void UpdateIconList();
 

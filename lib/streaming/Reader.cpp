@@ -79,11 +79,10 @@ void TReader::ReadRoot(TComponent& root, std::vector<TComponent*>& read) {
   // The stored class name is not compared with the root's: a description may be read into any
   // root.
   const RecordHeader header = ReadRecordHeader();
-  root.SetState(csLoading);
+  AddToRead(root);
   root.SetState(csReading);
   root.SetName(header.name);
   if (observer) observer->ObjectStarted(root);
-  if (std::find(read.begin(), read.end(), &root) == read.end()) read.push_back(&root);
   ReadBody(root);
   root.ClearState(csReading);
   ResolveFixups();
@@ -122,17 +121,13 @@ void TReader::ReadChild(TComponent& parent) {
     if (!child) throw EReadError(Format(msg::InheritedNotFound, {header.name}));
   } else {
     child = FindComponentClass(header.className).create(owner_);
-    child->SetState(csLoading);
+    AddToRead(*child);
     child->SetParentComponent(&parent);
     child->SetName(header.name);
   }
+  AddToRead(*child);
   if (header.childPosition) child->SetChildOrder(*header.childPosition);
   if (observer) observer->ObjectStarted(*child);
-  if (header.flags.Contains(ffInherited)) {
-    if (std::find(read_->begin(), read_->end(), child) == read_->end()) read_->push_back(child);
-  } else {
-    read_->push_back(child);
-  }
 
   // An inline object is a nested root: it owns what its record creates and binds its handlers.
   TComponent* const outerRoot = root_;
@@ -153,6 +148,15 @@ const TClassInfo& TReader::FindComponentClass(std::string_view className) const 
   if (registered && registered->create && registered->InheritsFrom(TComponent::classInfo))
     return *registered;
   throw EClassNotFound(Format(msg::ClassNotFound, {className}));
+}
+
+void TReader::AddToRead(TComponent& component) {
+  // A component is in the loading state exactly from the reading of its first record until its
+  // loaded notification, so the state tells whether it is listed already (a record of an
+  // ancestor's description, or an inherited record naming it again) without a search.
+  if (component.ComponentState().Contains(csLoading)) return;
+  component.SetState(csLoading);
+  read_->push_back(&component);
 }
 
 void TReader::ReadProperties(TPersistent& instance) {
@@ -189,8 +193,6 @@ void TReader::ReadProperty(TPersistent& instance) {
       throw EReadError(Format(msg::UnknownProperty, {storedName}));
     }
     ReadPropertyValue(*target, *property, storedName);
-  } catch (const EEndOfStream&) {
-    throw;
   } catch (const EPropertyError&) {
     throw;
   } catch (const Exception& e) {
@@ -279,6 +281,7 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
       } else {
         // Components may be named before their records are read: assigned once the root is.
         const std::string_view name = ReadIdentifier(type);
+        if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
         fixups_.push_back({&instance, &property, storedName, root_, name});
         Report(storedName, name);
       }
@@ -290,11 +293,11 @@ void TReader::ReadCollection(TCollection& collection) {
   DepthGuard guard(depth_);
   if (NextValueType() != vaNull) {
     // The old items go; so do references still waiting to be set on them.
-    std::erase_if(fixups_, [&](const Fixup& f) {
-      for (int i = 0; i < collection.Count(); ++i)
-        if (f.instance == &collection.Item(i)) return true;
-      return false;
-    });
+    for (int i = 0; i < collection.Count(); ++i) {
+      const auto [first, last] = itemFixups_.equal_range(&collection.Item(i));
+      for (auto f = first; f != last; ++f) fixups_[f->second].instance = nullptr;
+      itemFixups_.erase(first, last);
+    }
     collection.Clear();
   }
   ++itemLevel_;
@@ -310,6 +313,7 @@ void TReader::ReadCollection(TCollection& collection) {
 
 void TReader::ResolveFixups() {
   for (const Fixup& f : fixups_) {
+    if (!f.instance) continue;  // set on a collection item that is gone
     TComponent* target =
         SameText(f.root->Name(), f.componentName) ? f.root : f.root->FindComponent(f.componentName);
     if (!target || !target->InheritsFrom(*f.property->objectClass)) continue;
@@ -321,6 +325,7 @@ void TReader::ResolveFixups() {
     }
   }
   fixups_.clear();
+  itemFixups_.clear();
 }
 
 void TReader::SkipValue() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Component.h"
@@ -61,6 +62,8 @@ class TReader {
   class DepthGuard;
 
   void ReadRoot(TComponent& root, std::vector<TComponent*>& read);
+  // Lists a component for its loaded notification, once.
+  void AddToRead(TComponent& component);
   RecordHeader ReadRecordHeader();
   void ReadBody(TComponent& object);
   void ReadChild(TComponent& parent);
@@ -89,6 +92,8 @@ class TReader {
   TComponent* owner_ = nullptr;
   std::vector<TComponent*>* read_ = nullptr;
   std::vector<Fixup> fixups_;
+  // Which fixups are set on collection items, which a later value of the collection removes.
+  std::unordered_multimap<const TPersistent*, size_t> itemFixups_;
   int depth_ = 0;
   int itemLevel_ = 0;
 };

@@ -88,15 +88,47 @@ TEST(Reader, BytesAfterTheLastEndMarkAreIgnored) {
   EXPECT_EQ(r.probe()->number, 1);
 }
 
-TEST(Reader, EveryCutBeforeTheLastEndMarkIsReadError) {
-  const std::string full = ProbeStream(
-      Prop("Number", Int16(300)) + Prop("Label", String("x")) + Prop("Options", Set({"poRed"})) +
-      Prop("Items", Tag(vaCollection) + Tag(vaList) + Prop("Value", Int8(1)) + End + End));
+// Where a stream is cut decides the message: a cut inside a property's value (its tag and
+// payload) happened while that property was being read and names it; a cut anywhere else (the
+// signature, a record header, a property's name, between entries, an end mark) is the bare
+// "Read Error". Each piece of the stream says what a cut before any of its bytes gives.
+TEST(Reader, EveryCutBeforeTheLastEndMarkIsReadErrorNamedByItsProperty) {
+  struct Piece {
+    std::string bytes;
+    std::string message;
+  };
+  const std::string bare = "Read Error";
+  auto entry = [&](std::string_view name, const std::string& value, std::string message) {
+    return std::vector<Piece>{{Short(name), bare}, {value, std::move(message)}};
+  };
+  std::vector<Piece> pieces = {
+      {"TPF0" + Short("TProbeRoot") + Short("Root") + End, bare},
+      {Short("TProbe") + Short("Probe1"), bare},
+  };
+  for (auto&& part : {entry("Number", Int16(300), Wrapped("Number", bare)),
+                      entry("Label", String("x"), Wrapped("Label", bare)),
+                      entry("Label", WString(u"ab"), Wrapped("Label", bare)),
+                      entry("Options", Set({"poRed"}), Wrapped("Options", bare))})
+    pieces.insert(pieces.end(), part.begin(), part.end());
+  // Inside a collection item the item's own entries decide: a cut in a name is a failure of
+  // the collection property, a cut in a value one of the item's property.
+  pieces.push_back({Short("Items"), bare});
+  pieces.push_back({Tag(vaCollection) + Tag(vaList) + Short("Value"), Wrapped("Items", bare)});
+  pieces.push_back({Int8(1), "Error reading TProbeItem.Value: Read Error"});
+  pieces.push_back({End + End, Wrapped("Items", bare)});
+  pieces.push_back({End + End + End, bare});
+
+  std::string full;
+  std::vector<std::string> expected;
+  for (const Piece& piece : pieces) {
+    full += piece.bytes;
+    expected.insert(expected.end(), piece.bytes.size(), piece.message);
+  }
   ASSERT_EQ(Read(full).error, "");
   for (size_t cut = 0; cut < full.size(); ++cut) {
     const auto r = Read(full.substr(0, cut));
     EXPECT_EQ(r.errorClass, "EReadError") << "cut at " << cut;
-    EXPECT_EQ(r.error, "Read Error") << "cut at " << cut;
+    EXPECT_EQ(r.error, expected[cut]) << "cut at " << cut;
   }
 }
 
@@ -304,10 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Inherited component \"Ghost\" not found"},
         FailureCase{"huge_lstring_length",
                     ProbeStream(Prop("Label", Tag(vaLString) + LittleEndian(0xFFFFFFFF, 4))),
-                    "EReadError", "Read Error"},
+                    "EReadError", Wrapped("Label", "Read Error")},
         FailureCase{"huge_wstring_count",
                     ProbeStream(Prop("Label", Tag(vaWString) + LittleEndian(0x80000001, 4) + "ab")),
-                    "EReadError", "Read Error"}),
+                    "EReadError", Wrapped("Label", "Read Error")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -358,9 +390,10 @@ TEST(Reader, DeepNestingIsRefused) {
   for (int i = 0; i < 100000; ++i) lists += Tag(vaList);
   TProbeForm form(nullptr);
   std::string errorClass;
+  // Lists nest inside a property's value, so the property is named.
   EXPECT_EQ(
       ReadInto(form, Stream(Object("TProbeForm", "F", Prop("TextHeight", lists))), &errorClass),
-      "Read Error");
+      "Error reading F.TextHeight: Read Error");
   EXPECT_EQ(errorClass, "EReadError");
 }
 

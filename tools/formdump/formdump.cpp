@@ -1,16 +1,22 @@
 // formdump FILE: reads FILE as a form description into a new TForm1, as the program does when
 // it starts, and prints what was read: each object as "Name: Class", then its stored properties
 // one a line. On failure it prints "ClassName: message" to standard error (and, on a line of
-// its own, the offset where reading stopped) and exits 1.
+// its own, the offset where reading stopped) and exits 1; running out of memory is
+// "EOutOfMemory: Out of memory". A file it cannot read gives one line and exit status 2.
 
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "base/Exceptions.h"
+#include "base/Messages.h"
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
 #include "streaming/Reader.h"
@@ -30,20 +36,32 @@ class TDumper : public TReadObserver {
   std::optional<size_t> failedAt;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: formdump FILE\n";
-    return 2;
+// The whole content of the file at `path`; on failure, why not, in `error`.
+std::optional<std::string> ReadFile(const char* path, std::string& error) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
   }
-  std::ifstream file(argv[1], std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.good() && !file.eof()) {
-    std::cerr << "formdump: cannot read " << argv[1] << '\n';
-    return 2;
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, size_t(n));
   }
+  close(fd);
+  return bytes;
+}
 
+// Reads the description into a new TForm1; answers the exit status.
+int Dump(std::string bytes) {
   TResourceList resources;
   resources.Add(RT_RCDATA, "TFORM1", std::move(bytes));
   SetResources(&resources);
@@ -59,4 +77,29 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: formdump FILE\n";
+    return 2;
+  }
+  // Out of memory is an answer like any other failure of reading: a description may ask for
+  // more than the machine has.
+  try {
+    std::string error;
+    std::optional<std::string> bytes = ReadFile(argv[1], error);
+    if (!bytes) {
+      std::cerr << "formdump: cannot read " << argv[1] << ": " << error << '\n';
+      return 2;
+    }
+    return Dump(std::move(*bytes));
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    const EOutOfMemory e(msg::OutOfMemory);
+    std::cerr << e.ClassName() << ": " << e.Message() << '\n';
+    return 1;
+  }
 }
