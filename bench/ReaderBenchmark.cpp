@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/unit/StreamBuilder.h"
+#include "LargeDescriptions.h"
+#include "StreamBuilder.h"
 #include "forms/Unit1.h"
 #include "streaming/Reader.h"
 
@@ -52,6 +53,24 @@ void ReadGenerated(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * int64_t(bytes.size()));
 }
 BENCHMARK(ReadGenerated)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Every shape of large description: the time per record (the inverse of items_per_second)
+// stays flat from a thousand records to a million.
+void ReadShape(benchmark::State& state, const large::Shape& shape) {
+  const int n = int(state.range(0));
+  const std::string bytes = shape.make(n);
+  for (auto _ : state) benchmark::DoNotOptimize(large::ReadShape(shape, bytes));
+  state.SetItemsProcessed(state.iterations() * n);
+  state.SetBytesProcessed(state.iterations() * int64_t(bytes.size()));
+}
+const bool kShapesRegistered = [] {
+  for (const large::Shape& shape : large::kShapes)
+    benchmark::RegisterBenchmark((std::string("ReadShape/") + shape.name).c_str(), ReadShape, shape)
+        ->RangeMultiplier(10)
+        ->Range(1000, 1000000)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 void ConstructStoredForm(benchmark::State& state) {
   RequireDerivedFormResource = true;

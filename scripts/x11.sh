@@ -40,3 +40,58 @@ wait_window() {
   done
   return 1
 }
+
+# focus_window WIN [SECONDS]: gives WIN the keyboard focus and waits until it has it.
+focus_window() {
+  local win=$1 limit=${2:-10}
+  [ -n "$win" ] || return 1
+  for _ in $(seq 1 $((limit * 50))); do
+    xdotool windowactivate "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# dialog_of PID [SECONDS]: prints the id of the visible dialog window (a message box) of PID.
+dialog_of() {
+  local pid=$1 limit=${2:-20} w
+  for _ in $(seq 1 $((limit * 50))); do
+    for w in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
+      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return 0; fi
+    done
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.02
+  done
+  return 1
+}
+
+# wait_gone WIN [SECONDS]: waits until WIN is no longer shown.
+wait_gone() {
+  local win=$1 limit=${2:-10}
+  [ -n "$win" ] || return 1
+  for _ in $(seq 1 $((limit * 50))); do
+    xwininfo -id "$win" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# wait_exit PID [SECONDS]: waits for the child PID to end and sets EXIT_STATUS to its exit
+# status; one still running after SECONDS is killed and its status is "hung". (Not inside $(...):
+# a subshell cannot wait for its parent's children.)
+wait_exit() {
+  local pid=$1 limit=${2:-20}
+  EXIT_STATUS=0
+  for _ in $(seq 1 $((limit * 50))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.02
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    EXIT_STATUS=hung
+    return
+  fi
+  wait "$pid" || EXIT_STATUS=$?
+}

@@ -33,4 +33,27 @@ expect_failure handler "$tmp/handler" \
 sed 's/TButton/TBurron/' "$description" >"$tmp/class"
 expect_failure class "$tmp/class" 'EClassNotFound: Class "TBurron" not found'
 
+# A file that cannot be read: one line, status 2.
+status=0
+$runner "$formdump" "$tmp" >"$tmp/out" 2>"$tmp/err" || status=$?
+if [ "$status" != 2 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q "Is a directory" "$tmp/err"; then
+  echo "directory: status $status, stderr:"; cat "$tmp/err"; fail=1
+fi
+status=0
+$runner "$formdump" "$tmp/missing" >"$tmp/out" 2>"$tmp/err" || status=$?
+[ "$status" = 2 ] || { echo "missing file: status $status"; fail=1; }
+
+# Out of memory is an answer, not an abort: two million records need more than 256 MiB. An
+# address-space limit cannot be set for a sanitizer build (its shadow memory alone is larger)
+# or inside the emulator, which maps the guest's memory itself; those builds check the rest.
+if [ -z "$runner" ] && [ -z "${HELLOPI_SANITIZE:-}" ]; then
+  perl -e 'print "TPF0\x06TForm1\x05Form1\x00";
+           print "\x07TButton\x01B\x00\x00" x 2000000; print "\x00"' >"$tmp/many"
+  status=0
+  (ulimit -v 262144; exec "$formdump" "$tmp/many") >/dev/null 2>"$tmp/err" || status=$?
+  if [ "$status" != 1 ] || [ "$(head -n 1 "$tmp/err")" != "EOutOfMemory: Out of memory" ]; then
+    echo "out of memory: status $status, stderr:"; head -n 3 "$tmp/err"; fail=1
+  fi
+fi
+
 exit $fail

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Probes.h"
 #include "StreamBuilder.h"
 #include "base/Exceptions.h"
+#include "controls/ChildOrder.h"
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
 #include "streaming/DescriptionLoading.h"
@@ -328,3 +330,94 @@ TEST(Components, EditTextAssignmentRule) {
 }
 
 }  // namespace
+
+// A description that reads but never creates a component the handler uses: the click raises
+// an exception that names the field, never a null dereference.
+TEST_F(FormConstruction, HandlerUsingAnUnsetFieldRaisesEComponentError) {
+  TResourceList list;
+  list.Add(RT_RCDATA, "TFORM1",
+           Stream(Object("TForm1", "Form1", "",
+                         Object("TButton", "Button1", Prop("OnClick", Ident("Button1Click"))) +
+                             Object("TEdit", "Edit2", Prop("Text", String("other"))))));
+  Use(list);
+  auto form = Construct<TForm1>();
+  ASSERT_NE(form->Button1, nullptr);
+  EXPECT_EQ(form->Edit1, nullptr);
+  try {
+    form->Button1->Click();
+    FAIL() << "no error";
+  } catch (const EComponentError& e) {
+    EXPECT_EQ(e.Message(), "Field Edit1 holds no component");
+  }
+}
+
+// Children stored with positions end in the order that moving each one there, in reading
+// order, gives; the list of children and the owner's list stay consistent.
+TEST_F(FormConstruction, ChildPositionsOrderTheChildren) {
+  TResourceList list;
+  auto at = [](int position, std::string_view name) {
+    return Byte(0xF2) + Int8(int8_t(position)) + Object("TButton", name, "");
+  };
+  // B0 | B1 at 0 -> B1 B0 | B2 -> B1 B0 B2 | B3 at 1 -> B1 B3 B0 B2 | B4 at 99 -> ... B4
+  // | B5 at 0 -> B5 B1 B3 B0 B2 B4
+  list.Add(RT_RCDATA, "TFORM1",
+           Stream(Object("TForm1", "Form1", "",
+                         Object("TButton", "B0", "") + at(0, "B1") + Object("TButton", "B2", "") +
+                             at(1, "B3") + at(99, "B4") + at(0, "B5"))));
+  Use(list);
+  auto form = Construct<TForm1>();
+  std::vector<std::string> names;
+  for (TControl* c : form->Controls()) names.push_back(c->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"B5", "B1", "B3", "B0", "B2", "B4"}));
+  EXPECT_EQ(form->ComponentCount(), 6);
+}
+
+// The order of children under any sequence of appends, removals and moves is what a plain list
+// would give.
+TEST(ChildOrder, AgreesWithAPlainListUnderRandomChanges) {
+  std::vector<std::unique_ptr<TButton>> pool;
+  for (int i = 0; i < 64; ++i) pool.push_back(std::make_unique<TButton>(nullptr));
+  std::vector<TControl*> plain;
+  TChildOrder order(plain);
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+  for (int step = 0; step < 20000; ++step) {
+    const unsigned choice = next() % 3;
+    TControl* c = pool[next() % pool.size()].get();
+    const auto where = std::find(plain.begin(), plain.end(), c);
+    if (where == plain.end()) {
+      plain.push_back(c);
+      order.Append(*c);
+    } else if (choice == 0) {
+      plain.erase(where);
+      order.Remove(*c);
+    } else {
+      const size_t position = next() % (plain.size() + 2);
+      plain.erase(where);
+      plain.insert(plain.begin() + std::ptrdiff_t(std::min(position, plain.size())), c);
+      order.Move(*c, position);
+    }
+    ASSERT_EQ(order.Children(), plain) << "step " << step;
+  }
+}
+
+// Finding components by name goes through an index; namesakes, renames and removals keep it
+// answering what a search of the owned list in order would.
+TEST(ComponentNames, FindTheFirstOwnedNamesakeThroughRenamesAndRemovals) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  auto* c = new TComponent(&owner);
+  b->SetName("Same");
+  EXPECT_EQ(owner.FindComponent("same"), b);
+  a->SetName("SAME");  // owned before b: it is found first from now on
+  EXPECT_EQ(owner.FindComponent("Same"), a);
+  c->SetName("Other");
+  EXPECT_EQ(owner.FindComponent("other"), c);
+  delete a;
+  EXPECT_EQ(owner.FindComponent("same"), b);
+  b->SetName("Renamed");
+  EXPECT_EQ(owner.FindComponent("same"), nullptr);
+  EXPECT_EQ(owner.FindComponent("renamed"), b);
+  EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
