@@ -70,7 +70,9 @@ void TGtk2EditHandle::OnChanged(GtkEditable*, gpointer self) {
 
 gboolean TGtk2EditHandle::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
   auto& handle = *static_cast<TGtk2EditHandle*>(self);
-  if (handle.edit_.AutoSelect()) gtk_editable_select_region(GTK_EDITABLE(handle.entry_), 0, -1);
+  Guarded(&handle.edit_, [&] {
+    if (handle.edit_.AutoSelect()) gtk_editable_select_region(GTK_EDITABLE(handle.entry_), 0, -1);
+  });
   return FALSE;
 }
 
