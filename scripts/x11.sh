@@ -28,70 +28,74 @@ stop_x11() {
   OPENBOX_PID="" XVFB_PID=""
 }
 
-# wait_window PID NAME [SECONDS]: prints the id of the visible window NAME of process PID.
-wait_window() {
-  local pid=$1 name=$2 limit=${3:-20} w
-  local tries=$((limit * 50))
-  for _ in $(seq 1 "$tries"); do
-    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "^$name\$" 2>/dev/null | head -n 1)
-    if [ -n "$w" ]; then echo "$w"; return 0; fi
+# poll SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails after SECONDS.
+poll() {
+  local limit=$1
+  shift
+  for _ in $(seq 1 $((limit * 50))); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# wait_found PID SECONDS COMMAND...: runs COMMAND every 20 ms until it prints something, and
+# prints that; fails after SECONDS, or at once when the process PID has ended.
+wait_found() {
+  local pid=$1 limit=$2 found
+  shift 2
+  for _ in $(seq 1 $((limit * 50))); do
+    found=$("$@")
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.02
   done
   return 1
+}
+
+# visible_window PID NAME: the visible window NAME of process PID, if there is one.
+visible_window() {
+  xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+}
+
+# visible_dialog PID: the visible dialog window (a message box) of process PID, if there is one.
+visible_dialog() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return; fi
+  done
+}
+
+# wait_window PID NAME [SECONDS]: prints the id of the visible window NAME of process PID.
+wait_window() { wait_found "$1" "${3:-20}" visible_window "$1" "$2"; }
+
+# dialog_of PID [SECONDS]: prints the id of the visible dialog window of process PID.
+dialog_of() { wait_found "$1" "${2:-20}" visible_dialog "$1"; }
+
+# has_focus WIN: asks the window manager to give WIN the focus; succeeds once WIN has it.
+has_focus() {
+  xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # focus_window WIN [SECONDS]: gives WIN the keyboard focus and waits until it has it.
-focus_window() {
-  local win=$1 limit=${2:-10}
-  [ -n "$win" ] || return 1
-  for _ in $(seq 1 $((limit * 50))); do
-    xdotool windowactivate "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && return 0
-    sleep 0.02
-  done
-  return 1
-}
-
-# dialog_of PID [SECONDS]: prints the id of the visible dialog window (a message box) of PID.
-dialog_of() {
-  local pid=$1 limit=${2:-20} w
-  for _ in $(seq 1 $((limit * 50))); do
-    for w in $(xdotool search --all --onlyvisible --pid "$pid" --name . 2>/dev/null); do
-      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return 0; fi
-    done
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
+focus_window() { [ -n "$1" ] && poll "${2:-10}" has_focus "$1"; }
 
 # wait_gone WIN [SECONDS]: waits until WIN is no longer shown.
-wait_gone() {
-  local win=$1 limit=${2:-10}
-  [ -n "$win" ] || return 1
-  for _ in $(seq 1 $((limit * 50))); do
-    xwininfo -id "$win" 2>/dev/null | grep -q "IsViewable" || return 0
-    sleep 0.02
-  done
-  return 1
-}
+not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+wait_gone() { [ -n "$1" ] && poll "${2:-10}" not_shown "$1"; }
 
 # wait_exit PID [SECONDS]: waits for the child PID to end and sets EXIT_STATUS to its exit
 # status; one still running after SECONDS is killed and its status is "hung". (Not inside $(...):
 # a subshell cannot wait for its parent's children.)
+ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_exit() {
-  local pid=$1 limit=${2:-20}
   EXIT_STATUS=0
-  for _ in $(seq 1 $((limit * 50))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.02
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+  if ! poll "${2:-20}" ended "$1"; then
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
     EXIT_STATUS=hung
     return
   fi
-  wait "$pid" || EXIT_STATUS=$?
+  wait "$1" || EXIT_STATUS=$?
 }

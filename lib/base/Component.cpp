@@ -33,7 +33,8 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(TComponent& child) {
   components_.push_back(&child);
   child.owner_ = this;
-  child.ownedNumber_ = nextOwnedNumber_++;
+  static uint64_t ownings = 0;
+  child.ownedNumber_ = ownings++;
   child.IndexName();
 }
 

@@ -64,10 +64,9 @@ class TComponent : public TPersistent {
   std::string name_;
   std::vector<TComponent*> components_;
   TComponentState state_;
-  // The order in which the owner took this component, to tell which of two namesakes it owns
-  // first.
+  // When this component was taken by its owner, counted over the whole process: of two
+  // namesakes, the smaller number is owned first.
   uint64_t ownedNumber_ = 0;
-  uint64_t nextOwnedNumber_ = 0;
   // The owned components by name (ASCII lower case), the first owned of namesakes: made by the
   // first FindComponent, so that finding n names costs O(n), and dropped when a name it holds
   // goes, since the next namesake would have to be searched for.

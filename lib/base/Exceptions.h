@@ -32,7 +32,7 @@ DECLARE_EXCEPTION(EResNotFound, Exception);
 DECLARE_EXCEPTION(EClassNotFound, Exception);
 // Raised when a form's declared component field is used while it holds no component.
 DECLARE_EXCEPTION(EComponentError, Exception);
-// Raised when memory runs out while a description is read.
+// How running out of memory (std::bad_alloc) is reported.
 DECLARE_EXCEPTION(EOutOfMemory, Exception);
 // The silent exception: it unwinds like any other but is never reported.
 DECLARE_EXCEPTION(EAbort, Exception);

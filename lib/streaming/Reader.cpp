@@ -119,13 +119,14 @@ void TReader::ReadChild(TComponent& parent) {
     // The object exists already, made by the description of an ancestor class.
     child = owner_->FindComponent(header.name);
     if (!child) throw EReadError(Format(msg::InheritedNotFound, {header.name}));
+    AddToRead(*child);
   } else {
+    // Loading before it is named, so that naming leaves its caption or text alone.
     child = FindComponentClass(header.className).create(owner_);
     AddToRead(*child);
     child->SetParentComponent(&parent);
     child->SetName(header.name);
   }
-  AddToRead(*child);
   if (header.childPosition) child->SetChildOrder(*header.childPosition);
   if (observer) observer->ObjectStarted(*child);
 

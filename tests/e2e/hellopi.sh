@@ -50,19 +50,6 @@ pixel() {  # pixel X Y: the colour of a point of the window's client area
   import -window "$WIN" "$work/shot.png" 2>/dev/null
   convert "$work/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
 }
-# box_of PID: the visible dialog window of PID.
-box_of() {
-  local w
-  for _ in $(seq 1 500); do
-    for w in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
-      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return 0; fi
-    done
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.02
-  done
-  return 1
-}
-
 APP="$work/hellopi"
 cp "$HELLOPI" "$APP"
 
@@ -167,7 +154,7 @@ run_noform() {  # run_noform KEY [ARGS...]: answers the report box with KEY
   shift
   ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
   PID=$!
-  BOX=$(box_of "$PID") || BOX=""
+  BOX=$(dialog_of "$PID" 10) || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
   MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
   xdotool windowfocus "$BOX" 2>/dev/null

@@ -4,11 +4,8 @@
 // its own, the offset where reading stopped) and exits 1; running out of memory is
 // "EOutOfMemory: Out of memory". A file it cannot read gives one line and exit status 2.
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <glib.h>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -35,30 +32,6 @@ class TDumper : public TReadObserver {
 
   std::optional<size_t> failedAt;
 };
-
-// The whole content of the file at `path`; on failure, why not, in `error`.
-std::optional<std::string> ReadFile(const char* path, std::string& error) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, size_t(n));
-  }
-  close(fd);
-  return bytes;
-}
 
 // Reads the description into a new TForm1; answers the exit status.
 int Dump(std::string bytes) {
@@ -89,13 +62,17 @@ int main(int argc, char** argv) {
   // Out of memory is an answer like any other failure of reading: a description may ask for
   // more than the machine has.
   try {
-    std::string error;
-    std::optional<std::string> bytes = ReadFile(argv[1], error);
-    if (!bytes) {
-      std::cerr << "formdump: cannot read " << argv[1] << ": " << error << '\n';
+    gchar* contents = nullptr;
+    gsize length = 0;
+    GError* error = nullptr;
+    if (!g_file_get_contents(argv[1], &contents, &length, &error)) {
+      std::cerr << "formdump: " << error->message << '\n';
+      g_error_free(error);
       return 2;
     }
-    return Dump(std::move(*bytes));
+    std::string bytes(contents, length);
+    g_free(contents);
+    return Dump(std::move(bytes));
   } catch (const std::bad_alloc&) {
     std::cout.flush();
     const EOutOfMemory e(msg::OutOfMemory);
