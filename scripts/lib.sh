@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
                fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils dpkg-dev lintian)
-RUN_PACKAGES=(xvfb xauth openbox xdotool wmctrl x11-utils imagemagick fonts-dejavu-core)
+RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)
 
 # Installs the Debian packages that are not installed yet.
 ensure_packages() {
@@ -27,4 +27,17 @@ build() {
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -- -j"$(nproc)"
+}
+
+# ensure_arm_emulation: the kernel hands 32-bit ARM executables to a static qemu, which also
+# works inside a chroot that has a copy of it at the handler's path (ARM_HANDLER).
+ARM_HANDLER=/proc/sys/fs/binfmt_misc/qemu-arm
+ensure_arm_emulation() {
+  ensure_packages qemu-user-static
+  if [ ! -e "$ARM_HANDLER" ]; then
+    [ -e /proc/sys/fs/binfmt_misc/register ] ||
+      mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null || true
+    /usr/lib/systemd/systemd-binfmt /usr/lib/binfmt.d/qemu-arm.conf 2>/dev/null || true
+  fi
+  [ -e "$ARM_HANDLER" ] || { echo "the kernel cannot run ARM programs (no $ARM_HANDLER)"; return 1; }
 }

@@ -6,7 +6,8 @@ start_x11() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  # Without key auto-repeat: a key held down by a slow input tool is still one key press.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   read -r X11_DISPLAY <"$fifo"
   rm -f "$fifo"
@@ -98,4 +99,24 @@ wait_exit() {
     return
   fi
   wait "$1" || EXIT_STATUS=$?
+}
+
+# settled_picture WIN FILE [DIFFERENT_FROM]: saves a picture of WIN into FILE and succeeds when
+# it is drawn: the same as the picture taken just before (FILE.last), more than two colours, and,
+# given DIFFERENT_FROM, not the same as that picture.
+settled_picture() {
+  local win=$1 file=$2 other=${3:-}
+  [ -f "$file" ] && mv "$file" "$file.last"
+  import -window "$win" "$file" 2>/dev/null || return 1
+  [ -f "$file.last" ] && compare -metric AE "$file" "$file.last" null: 2>/dev/null || return 1
+  [ "$(identify -format '%k' "$file" 2>/dev/null)" -gt 2 ] || return 1
+  [ -z "$other" ] || ! compare -metric AE "$file" "$other" null: 2>/dev/null
+}
+# wait_drawn WIN FILE [DIFFERENT_FROM] [SECONDS]: waits until settled_picture succeeds.
+wait_drawn() {
+  rm -f "$2" "$2.last"
+  poll "${4:-20}" settled_picture "$1" "$2" "${3:-}"
+  local status=$?
+  rm -f "$2.last"
+  return $status
 }

@@ -10,6 +10,7 @@ constexpr TPropInfo kPublished[] = {
     Property<&TButton::SetCancel>("Cancel"),     Property<&TButton::SetModalResult>("ModalResult"),
     Property<&TButton::SetAutoSize>("AutoSize"), Property<&TButton::SetOnClick>("OnClick"),
     Property<&TButton::SetTabOrder>("TabOrder"), Property<&TButton::SetTabStop>("TabStop"),
+    Property<&TButton::SetColor>("Color"),
 };
 
 constexpr TIntegerConstant kModalResults[] = {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/IntegerConstants.h"
+
 namespace {
 constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetLeft>("Left"),       Property<&TControl::SetTop>("Top"),
@@ -9,6 +11,8 @@ constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetVisible>("Visible"), Property<&TControl::SetEnabled>("Enabled"),
     Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
 };
+// Colours may be stored by name wherever a control publishes one.
+[[maybe_unused]] const bool kColorNamesRegistered = RegisterIntegerConstants(ColorConstants());
 }  // namespace
 
 constinit const TClassInfo TControl::classInfo{

@@ -8,6 +8,7 @@
 #include "base/Component.h"
 #include "controls/ChildOrder.h"
 #include "controls/WidgetSet.h"
+#include "graphics/Color.h"
 
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 PUBLISHED_ENUM(TAnchorKind, "akLeft", "akTop", "akRight", "akBottom")
@@ -41,6 +42,10 @@ class TControl : public TComponent {
   void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
   int32_t Tag() const { return tag_; }
   void SetTag(int32_t tag) { tag_ = tag; }
+  // The background: a form's client area, a button's face, a field's text area. Published by
+  // the controls that have one.
+  TColor Color() const { return color_; }
+  void SetColor(TColor color) { Assign(color_, color, TControlAspect::Color); }
 
   const std::string& Text() const { return text_; }
   virtual void SetText(std::string_view text);
@@ -72,6 +77,7 @@ class TControl : public TComponent {
   bool enabled_ = true;
   TAnchors anchors_{akLeft, akTop};
   int32_t tag_ = 0;
+  TColor color_ = clDefault;
   TWinControl* parent_ = nullptr;
 };
 

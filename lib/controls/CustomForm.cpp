@@ -19,6 +19,7 @@ constexpr TPropInfo kPublished[] = {
     Property<&TCustomForm::SetLibVersion>("LibVersion"),
     Property<&TCustomForm::SetClientWidth>("ClientWidth"),
     Property<&TCustomForm::SetClientHeight>("ClientHeight"),
+    Property<&TCustomForm::SetColor>("Color"),
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.

@@ -19,6 +19,7 @@ constexpr TPropInfo kPublished[] = {
     Property<&TEdit::SetOnChange>("OnChange"),
     Property<&TEdit::SetTabOrder>("TabOrder"),
     Property<&TEdit::SetTabStop>("TabStop"),
+    Property<&TEdit::SetColor>("Color"),
 };
 [[maybe_unused]] const bool kRegistered = RegisterClass(TEdit::classInfo);
 }  // namespace

@@ -15,7 +15,7 @@ class TEdit;
 struct TIconImage;
 
 // What changed on a control, for its handle to bring the widget up to date.
-enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style, Icon };
+enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style, Icon, Color };
 
 class TControlHandle {
  public:

@@ -7,7 +7,11 @@ std::string TypeFolder(uint16_t type) {
 }
 
 std::string EntryName(TResourceId id) {
-  if (const auto* number = std::get_if<uint16_t>(&id)) return "#" + std::to_string(*number);
+  if (const auto* number = std::get_if<uint16_t>(&id)) {
+    std::string name = std::to_string(*number);
+    name.insert(name.begin(), '#');
+    return name;
+  }
   return std::string(std::get<std::string_view>(id));
 }
 

@@ -1,5 +1,6 @@
 #include "gtk2/Gtk2Button.h"
 
+#include "gtk2/Gtk2Colors.h"
 #include "gtk2/Guard.h"
 
 TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
@@ -14,6 +15,12 @@ TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
 
 void TGtk2ButtonHandle::UpdateText() {
   gtk_button_set_label(GTK_BUTTON(gtkButton_), MnemonicLabel(button_.Caption()).c_str());
+}
+
+void TGtk2ButtonHandle::UpdateColor() {
+  // The face keeps its colour under the pointer and while pressed; the bevel shows the press.
+  ApplyColor(gtkButton_, button_.Color(), gtk_widget_modify_bg,
+             {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE});
 }
 
 void TGtk2ButtonHandle::OnClicked(GtkButton*, gpointer self) {

@@ -11,6 +11,7 @@ class TGtk2ButtonHandle : public TGtk2ControlHandle {
 
  protected:
   void UpdateText() override;
+  void UpdateColor() override;
 
  private:
   static void OnClicked(GtkButton*, gpointer self);

@@ -26,6 +26,7 @@ void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   gtk_layout_put(layout_, outer_, control_.Left(), control_.Top());
   UpdateText();
   UpdateStyle();
+  UpdateColor();
   UpdateBounds();
   gtk_widget_set_sensitive(outer_, control_.Enabled());
   if (control_.Visible()) gtk_widget_show(outer_);
@@ -39,6 +40,8 @@ void TGtk2ControlHandle::Update(TControlAspect aspect) {
       return UpdateText();
     case TControlAspect::Style:
       return UpdateStyle();
+    case TControlAspect::Color:
+      return UpdateColor();
     case TControlAspect::Visible:
       return control_.Visible() ? gtk_widget_show(outer_) : gtk_widget_hide(outer_);
     case TControlAspect::Enabled:

@@ -27,6 +27,7 @@ class TGtk2ControlHandle : public TControlHandle {
   virtual void UpdateBounds();
   virtual void UpdateText() {}
   virtual void UpdateStyle() {}
+  virtual void UpdateColor() {}
 
   TWinControl& control_;
   GtkWidget* outer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gtk2/Gtk2Colors.h"
 #include "gtk2/Guard.h"
 
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
@@ -38,6 +39,10 @@ gunichar MaskCharacter(const std::string& passwordChar) {
   return passwordChar.empty() || c == gunichar(-1) || c == gunichar(-2) ? '*' : c;
 }
 }  // namespace
+
+void TGtk2EditHandle::UpdateColor() {
+  ApplyColor(GTK_WIDGET(entry_), edit_.Color(), gtk_widget_modify_base);
+}
 
 void TGtk2EditHandle::UpdateStyle() {
   gtk_editable_set_editable(GTK_EDITABLE(entry_), !edit_.ReadOnly());

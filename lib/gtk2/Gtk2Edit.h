@@ -13,6 +13,7 @@ class TGtk2EditHandle : public TGtk2ControlHandle {
   void UpdateBounds() override;
   void UpdateText() override;
   void UpdateStyle() override;
+  void UpdateColor() override;
 
  private:
   static void OnChanged(GtkEditable*, gpointer self);

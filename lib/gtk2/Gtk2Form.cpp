@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gtk2/Gtk2Colors.h"
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/Guard.h"
@@ -30,6 +31,7 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateStyle();
   UpdateIconList();
+  ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
 }
 
 TGtk2FormHandle::~TGtk2FormHandle() {
@@ -68,6 +70,8 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
       return UpdateIconList();
     case TControlAspect::Icon:
       return UpdateIconList();
+    case TControlAspect::Color:
+      return ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
   }
 }
 

@@ -25,9 +25,8 @@ run_and_close() {
   win=$(wait_window "$pid" Form1 30)
   check "$name: the window opens" $?
   [ -n "$win" ] && wmctrl -i -c "$win"
-  local status=0
-  wait "$pid" || status=$?
-  check "$name: closes with status 0" "$status"
+  wait_exit "$pid"
+  check "$name: closes with status 0" "$([ "$EXIT_STATUS" = 0 ]; echo $?)" "(status $EXIT_STATUS)"
   ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |^$' "$work/stdout" "$work/stderr" >/dev/null
   check "$name: nothing but the toolkit's warnings" $? "($(cat "$work/stdout" "$work/stderr"))"
 }
@@ -50,15 +49,10 @@ PROGRAM_ARGS=--debug-log=/nonexistent/dir/log.txt run_and_close "unwritable --de
 cp "$NOFORM" "$APP"
 ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" --debug-log=/nonexistent/dir/log.txt >"$work/stdout" 2>&1 ) &
 pid=$!
-box=""
-for _ in $(seq 1 500); do
-  box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^hellopi$' 2>/dev/null | head -n 1)
-  [ -n "$box" ] && break
-  sleep 0.02
-done
+box=$(dialog_of "$pid" 10) || box=""
 check "unwritable --debug-log=: the program still runs and reports" "$([ -n "$box" ]; echo $?)"
-xdotool windowfocus "$box" 2>/dev/null; sleep 0.1; xdotool key Return
-wait "$pid"
+focus_window "$box" && xdotool key Return
+wait_exit "$pid"
 grep -q "EResNotFound" "$work/stdout"
 check "... its log lines go to standard output" $?
 cp "$HELLOPI" "$APP"

@@ -2,7 +2,7 @@
 # End-to-end tests of the real hellopi executable, driven from outside as a person would: X
 # tools click, type, read the selection, look at the window and close it through the window
 # manager. Run on a private display (tests/with-display.sh).
-# Usage: hellopi.sh HELLOPI WITHOUT_FORM WITHOUT_ICON WITH_ONE_ICON_IMAGE ICON_FOLDER
+# Usage: hellopi.sh HELLOPI WITHOUT_FORM WITHOUT_ICON WITH_ONE_ICON_IMAGE ICON_FOLDER COLORED
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11.sh"
@@ -11,6 +11,7 @@ NOFORM=$2
 NOICON=$3
 ONEICON=$4
 ICONS=$5
+COLORED=$6
 GREETING="Hello Raspberry !!!"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,8 +28,8 @@ start() {
 # finish: closes the window through the window manager and gives the exit status in STATUS.
 finish() {
   [ -n "$WIN" ] && wmctrl -i -c "$WIN"
-  STATUS=0
-  wait "$PID" || STATUS=$?
+  wait_exit "$PID"
+  STATUS=$EXIT_STATUS
 }
 # read_field EXPECTED: sets FIELD to the field's text, read the way a person can: Tab into
 # the field (which selects its whole text) and paste the selection; polls for a moment for the
@@ -45,11 +46,14 @@ read_field() {
     [ "$FIELD" = "$expected" ] && return
   done
 }
-click_button() { xdotool mousemove --window "$WIN" 45 52 click 1; FOCUS=button; sleep 0.1; }
+click_button() { xdotool mousemove --window "$WIN" 45 52 click 1; FOCUS=button; }
 pixel() {  # pixel X Y: the colour of a point of the window's client area
   import -window "$WIN" "$work/shot.png" 2>/dev/null
   convert "$work/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
 }
+# wait_pixel X Y COLOUR: waits until the point shows COLOUR; sets PIXEL to what it last showed.
+pixel_is() { PIXEL=$(pixel "$1" "$2"); [ "$PIXEL" = "$3" ]; }
+wait_pixel() { poll 10 pixel_is "$@"; }
 APP="$work/hellopi"
 cp "$HELLOPI" "$APP"
 
@@ -66,19 +70,15 @@ click_button
 read_field "$GREETING"
 expect_eq "click writes the greeting" "$FIELD" "$GREETING"
 xdotool type --window "$WIN" --delay 20 'typed over'
-sleep 0.1
 read_field "typed over"
 expect_eq "typing replaces the selected text" "$FIELD" "typed over"
 xdotool key --window "$WIN" Tab
 FOCUS=button
-sleep 0.05
 xdotool key --window "$WIN" space
-sleep 0.1
 read_field "$GREETING"
 expect_eq "Space on the button clicks it" "$FIELD" "$GREETING"
 xdotool type --window "$WIN" --delay 20 'xyz'
 xdotool key --window "$WIN" Return Escape
-sleep 0.1
 read_field "xyz"
 expect_eq "Return and Escape in the field click nothing" "$FIELD" "xyz"
 finish
@@ -134,34 +134,46 @@ check "without a display: the toolkit's message" $? "($(cat "$work/stderr"))"
 
 # --- the resource file beside the executable --------------------------------------------------
 start
-white=$(pixel 200 16)
+wait_pixel 200 16 FFFFFF
+theme_colour=$PIXEL
 finish
 cat >"$work/hellopi.gtkrc" <<'RC'
 style "field" { base[NORMAL] = "#ff0000" }
 widget_class "*GtkEntry" style "field"
 RC
 start
-sleep 0.2
-expect_eq "hellopi.gtkrc styles the field" "$(pixel 200 16)" "FF0000"
+wait_pixel 200 16 FF0000
+expect_eq "hellopi.gtkrc styles the field" "$PIXEL" "FF0000"
 finish
 rm "$work/hellopi.gtkrc"
-check "without hellopi.gtkrc the field has the theme's colour" "$([ "$white" != FF0000 ]; echo $?)"
+expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
+
+# --- colours the description stores: a yellow form, a blue button, a lime field ---------------
+cp "$COLORED" "$APP"
+start
+wait_pixel 300 200 FFFF00
+expect_eq "the form's colour fills its client area" "$PIXEL" FFFF00
+wait_pixel 14 58 0000FF
+expect_eq "the button's colour is its face" "$PIXEL" 0000FF
+wait_pixel 200 16 00FF00
+expect_eq "the field's colour is its text area" "$PIXEL" 00FF00
+finish
+cp "$HELLOPI" "$APP"
 
 # --- a missing form description: report, failure status, debug log ----------------------------
 cp "$NOFORM" "$APP"
-run_noform() {  # run_noform KEY [ARGS...]: answers the report box with KEY
-  local key=$1
+run_noform() {  # run_noform ANSWER [ARGS...]: answers the report box with the keys ANSWER, or
+  local answer=$1  # with "close": the window manager's close
   shift
   ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
   PID=$!
   BOX=$(dialog_of "$PID" 10) || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
   MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
-  xdotool windowfocus "$BOX" 2>/dev/null
-  sleep 0.1
-  xdotool key "$key"
-  STATUS=0
-  wait "$PID" || STATUS=$?
+  focus_window "$BOX"
+  if [ "$answer" = close ]; then wmctrl -i -c "$BOX"; else xdotool key "$answer"; fi
+  wait_exit "$PID"
+  STATUS=$EXIT_STATUS
 }
 run_noform Return --debug-log="$work/debug.log"
 check "missing description: a report box" "$([ -n "$BOX" ]; echo $?)"
@@ -173,8 +185,7 @@ check "--debug-log= receives the log lines" $?
 expect_eq "... and standard output does not" "$(grep -c EResNotFound "$work/stdout")" 0
 
 echo "first line" >"$work/env.log"
-hellopi_debuglog="$work/env.log" run_noform Escape
-expect_eq "Cancel ends with status 217" "$STATUS" 217
+hellopi_debuglog="$work/env.log" run_noform Return
 expect_eq "hellopi_debuglog: an existing log is appended to" "$(head -n 1 "$work/env.log")" "first line"
 grep -q "EResNotFound" "$work/env.log"
 check "hellopi_debuglog receives the log lines" $?
@@ -182,5 +193,9 @@ check "hellopi_debuglog receives the log lines" $?
 run_noform Return
 grep -q "EResNotFound: Form resource TForm1 not found" "$work/stdout"
 check "without a log file the lines go to standard output" $?
+run_noform Escape
+expect_eq "Escape in the start-up report ends with status 217" "$STATUS" 217
+run_noform close
+expect_eq "closing the start-up report ends with status 217" "$STATUS" 217
 
 finish_checks

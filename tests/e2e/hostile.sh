@@ -48,6 +48,20 @@ grep -q "Field Edit1 holds no component" "$work/stdout"
 check "... the log names the field" $? "($(cat "$work/stdout"))"
 close_and_wait "unset field" "$WIN"
 
+# Refusing the report ends the program with the failure status: the Cancel button (its
+# mnemonic), Escape, or the window manager's close.
+for answer in alt+c Escape close; do
+  start "$UNSETFIELD" '>/dev/null 2>&1'
+  WIN=$(wait_window "$PID" Form1 20)
+  focus_window "$WIN"
+  xdotool mousemove --window "$WIN" 200 200 mousemove --window "$WIN" 45 52 click 1
+  BOX=$(dialog_of "$PID" 20)
+  focus_window "$BOX"
+  if [ "$answer" = close ]; then wmctrl -i -c "$BOX"; else xdotool key "$answer"; fi
+  wait_exit "$PID"
+  expect_eq "unset field: the report answered with $answer ends with status 217" "$EXIT_STATUS" 217
+done
+
 # --- closed standard descriptors: the X connection never takes their numbers ------------------
 start "$NOFORM" '>&-'
 BOX=$(dialog_of "$PID" 20)

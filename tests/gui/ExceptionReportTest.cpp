@@ -119,14 +119,16 @@ class ExceptionReport : public testing::Test {
 };
 
 // Answers the first report box that comes up: checks it and presses `key` in it.
-void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle) {
+void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle,
+                   GdkModifierType modifiers = GdkModifierType(0)) {
   struct Answer {
     guint key;
+    GdkModifierType modifiers;
     std::string* text;
     std::string* title;
   };
   static Answer answer;
-  answer = {key, seenText, seenTitle};
+  answer = {key, modifiers, seenText, seenTitle};
   g_timeout_add(
       10,
       [](gpointer) -> gboolean {
@@ -145,7 +147,7 @@ void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle) {
         if (GTK_IS_BUTTON(focus)) {
           EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), GTK_STOCK_OK);
         }
-        PressKey(box, answer.key);
+        PressKey(box, answer.key, answer.modifiers);
         return FALSE;
       },
       nullptr);
@@ -184,12 +186,24 @@ TEST_F(ExceptionReport, AbortIsSilent) {
   EXPECT_EQ(FaultForm->count, 1);
 }
 
+// Alt+C is the Cancel button's mnemonic: it presses that button and no other.
 TEST_F(ExceptionReport, CancelEndsTheProcessWithTheFailureStatus) {
+  EXPECT_EXIT(
+      {
+        AnswerBoxWith(GDK_c, nullptr, nullptr, GDK_MOD1_MASK);
+        ClickInLoop(FaultForm->FailButton);
+        std::exit(0);  // not reached when the report ends the process
+      },
+      testing::ExitedWithCode(217), "");
+}
+
+// Escape closes the box without choosing OK: that refuses, as Cancel does.
+TEST_F(ExceptionReport, EscapeEndsTheProcessWithTheFailureStatus) {
   EXPECT_EXIT(
       {
         AnswerBoxWith(GDK_Escape, nullptr, nullptr);
         ClickInLoop(FaultForm->FailButton);
-        std::exit(0);  // not reached when the report ends the process
+        std::exit(0);
       },
       testing::ExitedWithCode(217), "");
 }

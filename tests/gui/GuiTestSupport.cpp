@@ -12,15 +12,21 @@ bool PumpUntil(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
-void Pump(double seconds) {
-  PumpUntil([] { return false; }, seconds);
+void Settle() {
+  // The round trip makes the server answer everything sent so far; the events it sent before
+  // its answer are then in the queue, and are handled with whatever they start.
+  for (int round = 0; round < 2; ++round) {
+    gdk_display_sync(gdk_display_get_default());
+    for (int i = 0; i < 10000 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+  }
 }
 
 void PressKey(GtkWidget* window, guint keyval, GdkModifierType modifiers) {
   GdkWindow* w = gtk_widget_get_window(window);
   gdk_test_simulate_key(w, -1, -1, keyval, modifiers, GDK_KEY_PRESS);
   gdk_test_simulate_key(w, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
-  Pump(0.05);
+  Settle();
 }
 
 void ClickWidget(GtkWidget* widget) {
@@ -31,7 +37,7 @@ void ClickWidget(GtkWidget* widget) {
   const int x = a.x + a.width / 2, y = a.y + a.height / 2;
   gdk_test_simulate_button(w, x, y, 1, GdkModifierType(0), GDK_BUTTON_PRESS);
   gdk_test_simulate_button(w, x, y, 1, GdkModifierType(0), GDK_BUTTON_RELEASE);
-  Pump(0.05);
+  Settle();
 }
 
 void SendDelete(GtkWidget* window) {

@@ -11,8 +11,9 @@
 
 // Dispatches toolkit events until `done` holds or `seconds` pass; answers whether it held.
 bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
-// Dispatches toolkit events for `seconds`.
-void Pump(double seconds);
+// Handles every event that the X server has sent in answer to what this process did so far, and
+// what those events start: after it, nothing that was caused by an earlier step is still to come.
+void Settle();
 
 // Presses and releases a key in `window`, as the keyboard would (through the X server).
 void PressKey(GtkWidget* window, guint keyval, GdkModifierType modifiers = GdkModifierType(0));

@@ -26,12 +26,12 @@ class MainWindow : public testing::Test {
     delete Form1;
     Form1 = nullptr;
     Application->Terminate();
-    Pump(0.05);
+    Settle();
   }
   void ShowAndWait() {
     Form1->Show();
     ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window) && HasFocus(); }));
-    Pump(0.1);
+    Settle();
   }
   bool HasFocus() const { return gtk_window_has_toplevel_focus(GTK_WINDOW(window)); }
   GtkWidget* Button() const { return Children(EventBox())[0]; }
@@ -118,7 +118,7 @@ TEST_F(MainWindow, ClickWritesTheGreetingOnceAndASecondClickChangesNothing) {
   gtk_editable_select_region(GTK_EDITABLE(Entry()), 2, 5);
   int start = 0, end = 0;
   ClickWidget(Button());
-  Pump(0.1);
+  Settle();
   EXPECT_EQ(changes, afterFirst);
   EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(Entry()), &start, &end));
   EXPECT_EQ((std::array{start, end}), (std::array{2, 5}));
@@ -160,7 +160,7 @@ TEST_F(MainWindow, ReturnAndSpaceOnTheButtonClickOnceReturnAndEscapeInTheFieldDo
   EXPECT_EQ(EntryText(), "Hello Raspberry !!!");
   PressKey(window, GDK_space);
   EXPECT_TRUE(PumpUntil([&] { return clicks == 2; }));
-  Pump(0.1);
+  Settle();
   EXPECT_EQ(clicks, 2);
 
   PressKey(window, GDK_Tab);
@@ -168,7 +168,7 @@ TEST_F(MainWindow, ReturnAndSpaceOnTheButtonClickOnceReturnAndEscapeInTheFieldDo
   gtk_entry_set_text(GTK_ENTRY(Entry()), "typed");
   PressKey(window, GDK_Return);
   PressKey(window, GDK_Escape);
-  Pump(0.1);
+  Settle();
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(EntryText(), "typed");
   EXPECT_TRUE(gtk_widget_get_visible(window));
@@ -176,7 +176,8 @@ TEST_F(MainWindow, ReturnAndSpaceOnTheButtonClickOnceReturnAndEscapeInTheFieldDo
 
 TEST_F(MainWindow, ResizingKeepsControlsInPlaceWithoutScrollBars) {
   ShowAndWait();
-  for (auto [w, h] : {std::pair(600, 400), std::pair(100, 50)}) {
+  for (const auto& size : {std::pair(600, 400), std::pair(100, 50)}) {
+    const int w = size.first, h = size.second;
     gtk_window_resize(GTK_WINDOW(window), w, h);
     ASSERT_TRUE(PumpUntil([&] {
       GtkAllocation a;
@@ -211,3 +212,45 @@ TEST_F(MainWindow, CloseRequestTerminatesTheApplicationAndKeepsTheWindow) {
 }
 
 }  // namespace
+
+// A colour changes the part a user sees; clDefault gives the theme's colour back.
+TEST_F(MainWindow, ColorsChangeTheWidgetsAndTheDefaultRestoresTheTheme) {
+  ShowAndWait();
+  using Rgb = std::array<guint16, 3>;
+  auto rgb = [](const GdkColor& c) { return Rgb{c.red, c.green, c.blue}; };
+  auto face = [&](GtkStateType state) { return rgb(gtk_widget_get_style(Button())->bg[state]); };
+  auto base = [&] { return rgb(gtk_widget_get_style(Entry())->base[GTK_STATE_NORMAL]); };
+  GtkWidget* client = GTK_WIDGET(handle->ClientArea());
+  auto area = [&] { return rgb(gtk_widget_get_style(client)->bg[GTK_STATE_NORMAL]); };
+  const Rgb themeFace = face(GTK_STATE_NORMAL), themeHover = face(GTK_STATE_PRELIGHT);
+  const Rgb themeBase = base(), themeArea = area();
+
+  Form1->Button1->SetColor(0x336699);  // 0x00BBGGRR
+  Form1->Edit1->SetColor(clRed);
+  Form1->SetColor(clBlue);
+  Settle();
+  EXPECT_EQ(face(GTK_STATE_NORMAL), (Rgb{0x9999, 0x6666, 0x3333}));
+  EXPECT_EQ(face(GTK_STATE_PRELIGHT), (Rgb{0x9999, 0x6666, 0x3333}));
+  EXPECT_EQ(base(), (Rgb{0xFFFF, 0, 0}));
+  EXPECT_EQ(area(), (Rgb{0, 0, 0xFFFF}));
+
+  // Theme colours by name: the field takes the button's face colour.
+  Form1->Edit1->SetColor(clBtnFace);
+  Settle();
+  EXPECT_EQ(base(), themeFace);
+
+  for (TColor back : {clDefault, clNone}) {
+    Form1->Button1->SetColor(clRed);
+    Form1->Edit1->SetColor(clRed);
+    Form1->SetColor(clRed);
+    Settle();
+    Form1->Button1->SetColor(back);
+    Form1->Edit1->SetColor(back);
+    Form1->SetColor(back);
+    Settle();
+    EXPECT_EQ(face(GTK_STATE_NORMAL), themeFace);
+    EXPECT_EQ(face(GTK_STATE_PRELIGHT), themeHover);
+    EXPECT_EQ(base(), themeBase);
+    EXPECT_EQ(area(), themeArea);
+  }
+}

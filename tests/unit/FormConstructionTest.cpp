@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "Probes.h"
@@ -420,4 +421,51 @@ TEST(ComponentNames, FindTheFirstOwnedNamesakeThroughRenamesAndRemovals) {
   EXPECT_EQ(owner.FindComponent("same"), nullptr);
   EXPECT_EQ(owner.FindComponent("renamed"), b);
   EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
+// Colours are stored by name or as 0x00BBGGRR; the form, the button and the field publish one,
+// and each starts as the theme's.
+TEST_F(FormConstruction, ColorsReadByNameOrNumber) {
+  struct Case {
+    std::string stored;
+    TColor expected;
+  };
+  const Case cases[] = {
+      {Ident("clDefault"), clDefault},
+      {Ident("clNone"), clNone},
+      {Ident("clRed"), 0x0000FF},
+      {Ident("clBlue"), 0xFF0000},
+      {Ident("clWhite"), 0xFFFFFF},
+      {Ident("clbtnface"), clBtnFace},
+      {Ident("clWindow"), clWindow},
+      {Int32(0x00336699), 0x336699},
+      {Int8(0), clBlack},
+  };
+  for (const Case& c : cases) {
+    TResourceList list;
+    list.Add(RT_RCDATA, "TFORM1",
+             Stream(Object("TForm1", "Form1", Prop("Color", c.stored),
+                           Object("TButton", "Button1", Prop("Color", c.stored)) +
+                               Object("TEdit", "Edit1", Prop("Color", c.stored)))));
+    Use(list);
+    auto form = Construct<TForm1>();
+    EXPECT_EQ((std::array{form->Color(), form->Button1->Color(), form->Edit1->Color()}),
+              (std::array{c.expected, c.expected, c.expected}));
+  }
+  TForm1 bare(nullptr);
+  EXPECT_EQ(bare.Color(), clDefault);
+}
+
+TEST_F(FormConstruction, UnknownColorNameIsAnInvalidValue) {
+  TResourceList list;
+  list.Add(RT_RCDATA, "TFORM1",
+           Stream(Object("TForm1", "Form1", "",
+                         Object("TButton", "Button1", Prop("Color", Ident("clPlaid"))))));
+  Use(list);
+  try {
+    Construct<TForm1>();
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Error reading Button1.Color: Invalid value for property");
+  }
 }

@@ -4,6 +4,7 @@
 // of the input whatever the input's shape. Each shape makes a description of `n` records,
 // entries or values of one kind, read into a root of the class the shape names.
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct Shape {
   const char* name;
   Root root;
   std::string (*make)(int n);
+  // Test listings and failures name the case.
+  friend void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 };
 
 inline std::string Name(std::string_view prefix, int i) {

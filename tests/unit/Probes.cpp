@@ -28,8 +28,10 @@ constexpr TPropInfo kProbeProps[] = {
     ReadOnlyProperty("Count", TPropKind::Integer),
 };
 constexpr TFieldInfo kRootFields[] = {Field<&TProbeRoot::Probe1>("Probe1")};
-constexpr THandlerInfo kRootHandlers[] = {Handler<&TProbeRoot::Ping>("Ping"),
-                                          Handler<&TProbeRoot::Pong>("Pong")};
+constexpr THandlerInfo kRootHandlers[] = {
+    Handler<&TProbeRoot::Ping>("Ping"), Handler<&TProbeRoot::Pong>("Pong"),
+    Handler<&TProbeRoot::NamedNull>("Null"), Handler<&TProbeRoot::NamedFalse>("False"),
+    Handler<&TProbeRoot::NamedTrue>("True")};
 constexpr TFieldInfo kFormFields[] = {Field<&TProbeForm::Probe1>("Probe1")};
 
 [[maybe_unused]] const bool kRegistered = RegisterClass(TProbe::classInfo);

@@ -86,6 +86,11 @@ class TProbeRoot : public TComponent {
     lastSender = sender;
   }
   void Pong(TObject*) { pings += 100; }
+  // Handlers published as "Null", "False" and "True", names that have value tags of their own.
+  std::string lastHandler;
+  void NamedNull(TObject*) { lastHandler = "Null"; }
+  void NamedFalse(TObject*) { lastHandler = "False"; }
+  void NamedTrue(TObject*) { lastHandler = "True"; }
 };
 
 // A form class of its own, for form construction.

@@ -139,6 +139,8 @@ struct ValueCase {
   const char* name;
   std::string props;
   std::function<void(const TProbe&)> check;
+  // Test listings and failures name the case.
+  friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReaderValues : public testing::TestWithParam<ValueCase> {};
@@ -211,11 +213,15 @@ TEST(Reader, EventBindsToTheRootsHandlerByName) {
 }
 
 TEST(Reader, IdentifierTagsReadAsTheirNames) {
-  // vaNull, vaFalse and vaTrue stand for "Null", "False" and "True" where an identifier goes;
-  // the root has no handler of those names, so each is an invalid value, but not a cut stream.
-  for (TValueType t : {vaNull, vaFalse, vaTrue}) {
-    const auto r = Read(ProbeStream(Prop("OnPing", Tag(t))));
-    EXPECT_EQ(r.error, Wrapped("OnPing", "Invalid value for property")) << int(t);
+  // vaNull, vaFalse and vaTrue stand for "Null", "False" and "True" where an identifier goes:
+  // each binds the root's handler of that name.
+  for (const auto& [tag, name] :
+       {std::pair{vaNull, "Null"}, {vaFalse, "False"}, {vaTrue, "True"}}) {
+    const auto r = Read(ProbeStream(Prop("OnPing", Tag(tag))));
+    ASSERT_EQ(r.error, "") << name;
+    ASSERT_TRUE(r.probe()->onPing) << name;
+    r.probe()->onPing(r.probe());
+    EXPECT_EQ(static_cast<TProbeRoot&>(*r.root).lastHandler, name);
   }
 }
 
@@ -254,6 +260,8 @@ struct FailureCase {
   std::string bytes;
   const char* errorClass;
   std::string message;
+  // Test listings and failures name the case.
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReaderFailures : public testing::TestWithParam<FailureCase> {};

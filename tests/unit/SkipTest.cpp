@@ -21,6 +21,8 @@ std::string ReadForm(const std::string& props, TProbeForm& form) {
 struct SkipCase {
   const char* name;
   std::string value;
+  // Test listings and failures name the case.
+  friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SkippedValues : public testing::TestWithParam<SkipCase> {};
