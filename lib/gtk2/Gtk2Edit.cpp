@@ -8,7 +8,9 @@
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
   g_signal_connect(entry_, "changed", G_CALLBACK(OnChanged), this);
-  g_signal_connect(entry_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+  // Around the entry's own handler, which selects by the user's gtk-entry-select-on-focus.
+  g_signal_connect(entry_, "grab-focus", G_CALLBACK(OnGrabFocus), this);
+  g_signal_connect_after(entry_, "grab-focus", G_CALLBACK(OnFocusGrabbed), this);
   g_signal_connect(entry_, "style-set", G_CALLBACK(OnStyleSet), this);
 }
 
@@ -73,12 +75,29 @@ void TGtk2EditHandle::OnChanged(GtkEditable*, gpointer self) {
   Guarded(&handle.edit_, [&] { handle.edit_.TextEdited(gtk_entry_get_text(handle.entry_)); });
 }
 
-gboolean TGtk2EditHandle::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self) {
+void TGtk2EditHandle::OnGrabFocus(GtkWidget*, gpointer self) {
   auto& handle = *static_cast<TGtk2EditHandle*>(self);
   Guarded(&handle.edit_, [&] {
-    if (handle.edit_.AutoSelect()) gtk_editable_select_region(GTK_EDITABLE(handle.entry_), 0, -1);
+    GtkEditable* editable = GTK_EDITABLE(handle.entry_);
+    if (!gtk_editable_get_selection_bounds(editable, &handle.keptStart_, &handle.keptEnd_))
+      handle.keptStart_ = handle.keptEnd_ = gtk_editable_get_position(editable);
   });
-  return FALSE;
+}
+
+void TGtk2EditHandle::OnFocusGrabbed(GtkWidget*, gpointer self) {
+  auto& handle = *static_cast<TGtk2EditHandle*>(self);
+  Guarded(&handle.edit_, [&] {
+    // A click places the caret itself.
+    GdkEvent* event = gtk_get_current_event();
+    const bool click = event && event->type == GDK_BUTTON_PRESS;
+    if (event) gdk_event_free(event);
+    if (click) return;
+    GtkEditable* editable = GTK_EDITABLE(handle.entry_);
+    if (handle.edit_.AutoSelect())
+      gtk_editable_select_region(editable, 0, -1);
+    else
+      gtk_editable_select_region(editable, handle.keptStart_, handle.keptEnd_);
+  });
 }
 
 void TGtk2EditHandle::OnStyleSet(GtkWidget*, GtkStyle*, gpointer self) {

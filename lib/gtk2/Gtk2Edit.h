@@ -5,6 +5,8 @@
 
 // A single-line field: a GtkEntry. What the user types reaches the edit as an edited text;
 // text the program assigns replaces the entry's content without being taken for typing.
+// AutoSelect selects the whole text when the focus moves into the field (Tab, a mnemonic, the
+// program's SetFocus), not when the user clicks into it or its window is activated again.
 class TGtk2EditHandle : public TGtk2ControlHandle {
  public:
   explicit TGtk2EditHandle(TEdit& edit);
@@ -17,10 +19,13 @@ class TGtk2EditHandle : public TGtk2ControlHandle {
 
  private:
   static void OnChanged(GtkEditable*, gpointer self);
-  static gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer self);
+  static void OnGrabFocus(GtkWidget*, gpointer self);
+  static void OnFocusGrabbed(GtkWidget*, gpointer self);
   static void OnStyleSet(GtkWidget*, GtkStyle*, gpointer self);
 
   TEdit& edit_;
   GtkEntry* entry_;
   bool assigning_ = false;
+  // The selection (or the caret, as an empty one) just before the focus moved in.
+  gint keptStart_ = 0, keptEnd_ = 0;
 };

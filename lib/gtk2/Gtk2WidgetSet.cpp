@@ -2,8 +2,14 @@
 
 #include <gtk/gtk.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "gtk2/DisplayLoss.h"
@@ -43,24 +49,38 @@ GtkWindow* ActiveWindow() {
   return active;
 }
 
-// The toolkit blinks a text cursor for ever, waking the process about 16 times a second while a
-// field has the focus. It stops after 10 seconds without input instead (typing starts it again),
-// unless the user's own settings give a time.
-void StopCursorBlinkingWhenIdle() {
-  GtkSettings* settings = gtk_settings_get_default();
-  if (!settings ||
-      !g_object_class_find_property(G_OBJECT_GET_CLASS(settings), "gtk-cursor-blink-timeout"))
+// The toolkit blinks a text cursor for ever by default, waking the process about 16 times a
+// second while a field has the focus. The widget set's own default stops it after 10 seconds
+// without input (typing starts it again). It is given to the toolkit as the first of its
+// resource files, so that whatever the user set (their resource files, hellopi.gtkrc, the
+// desktop's settings daemon), "blink for ever" included, is read later and wins. The file lives
+// in memory for the life of the process: the toolkit reads its resource files again when the
+// theme changes. Without it the toolkit's default stays.
+void OfferIdleCursorDefault() {
+  static bool offered = false;
+  if (offered) return;
+  offered = true;
+  const int fd = memfd_create("classlib-defaults.gtkrc", MFD_CLOEXEC);
+  if (fd < 0) return;
+  constexpr std::string_view kDefaults = "gtk-cursor-blink-timeout = 10\n";
+  if (write(fd, kDefaults.data(), kDefaults.size()) != ssize_t(kDefaults.size())) {
+    close(fd);
     return;
-  gint timeout = 0;
-  g_object_get(settings, "gtk-cursor-blink-timeout", &timeout, nullptr);
-  if (timeout == G_MAXINT)
-    gtk_settings_set_long_property(settings, "gtk-cursor-blink-timeout", 10, "classlib");
+  }
+  // Setting the list frees the toolkit's own copy of it: keep the names first.
+  std::vector<std::string> names{"/proc/self/fd/" + std::to_string(fd)};
+  for (gchar** file = gtk_rc_get_default_files(); file && *file; ++file) names.emplace_back(*file);
+  std::vector<gchar*> files;
+  for (std::string& name : names) files.push_back(name.data());
+  files.push_back(nullptr);
+  gtk_rc_set_default_files(files.data());
 }
 
 }  // namespace
 
 TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile) {
   gtk_set_locale();
+  OfferIdleCursorDefault();
   gtk_init(argc, argv);
   WatchForDisplayLoss();
   for (int i = 1; i < *argc; ++i)
@@ -70,7 +90,6 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
       LogToDebugLog, nullptr);
   if (!rcFile.empty() && g_file_test(rcFile.c_str(), G_FILE_TEST_IS_REGULAR))
     gtk_rc_parse(rcFile.c_str());
-  StopCursorBlinkingWhenIdle();
 }
 
 TGtk2WidgetSet::~TGtk2WidgetSet() {

@@ -148,6 +148,64 @@ finish
 rm "$work/hellopi.gtkrc"
 expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
 
+# --- AutoSelect: entering the field selects it; coming back to the window or clicking does not --
+start
+focus_window "$WIN" && xdotool key --window "$WIN" Tab End  # all selected, then the caret at the end
+FOCUS=field
+( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" >/dev/null 2>&1 ) &
+OTHER_PID=$!
+OTHER_WIN=$(wait_window "$OTHER_PID" Form1 20)
+focus_window "$OTHER_WIN"
+focus_window "$WIN" && xdotool type --window "$WIN" Z
+read_field "Edit1Z"
+expect_eq "coming back to the window keeps the caret: typing appends" "$FIELD" "Edit1Z"
+xdotool key --window "$WIN" Tab  # out to the button
+xdotool mousemove --window "$WIN" 200 16 click 1 type --window "$WIN" Q
+FOCUS=field
+read_field "Edit1ZQ"
+expect_eq "clicking into the field places the caret: typing appends" "$FIELD" "Edit1ZQ"
+wmctrl -i -c "$OTHER_WIN"
+wait_exit "$OTHER_PID"
+finish
+
+# --- the caret: it stops blinking 10 s after the last key, unless the user set another time ----
+# caret_blinks WIN: whether the field's picture changes within 2.5 s (the blink's cycle is 1.2 s).
+field_picture() { import -window "$1" -crop 250x19+10+10 rgb:- 2>/dev/null | md5sum; }
+caret_blinks() {
+  local first
+  first=$(field_picture "$1")
+  for _ in $(seq 1 25); do
+    [ "$(field_picture "$1")" != "$first" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+caret_steady() { ! caret_blinks "$1"; }
+# into_field_end WIN: into the field and to its end: a caret and no selection.
+into_field_end() { focus_window "$1" && xdotool key --window "$1" Tab End; }
+start
+into_field_end "$WIN"
+caret_blinks "$WIN"
+check "the caret blinks after a key" $?
+poll 40 caret_steady "$WIN"
+check "... and stops within about 10 s without input" $?
+xdotool key --window "$WIN" Left
+caret_blinks "$WIN"
+check "... a key starts it again" $?
+finish
+# The toolkit's own default, "blink for ever", set by the user: it stays.
+mkdir "$work/forever"
+cp "$HELLOPI" "$work/forever/hellopi"
+echo 'gtk-cursor-blink-timeout = 2147483647' >"$work/forever/hellopi.gtkrc"
+( cd "$work/forever" && exec ${HELLOPI_RUNNER:-} ./hellopi >/dev/null 2>&1 ) &
+PID=$!
+WIN=$(wait_window "$PID" Form1 20)
+into_field_end "$WIN"
+sleep 12  # past the time at which the default stops it
+caret_blinks "$WIN"
+check "... unless the user's settings say it blinks for ever" $?
+finish
+
 # --- colours the description stores: a yellow form, a blue button, a lime field ---------------
 cp "$COLORED" "$APP"
 start

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "../unit/StreamBuilder.h"
@@ -22,7 +23,7 @@ using namespace stream;
 
 namespace {
 
-// A form whose buttons fail in two ways, and count.
+// A form whose buttons fail in two ways, and count, and whose field fails when it changes.
 class TFaultForm : public TForm {
   PUBLISHED_CLASS
  public:
@@ -30,15 +31,16 @@ class TFaultForm : public TForm {
   TButton* FailButton = nullptr;
   TButton* AbortButton = nullptr;
   TButton* CountButton = nullptr;
+  TEdit* FailEdit = nullptr;
   int count = 0;
   void FailClick(TObject*) { throw EReadError("handler failed"); }
   void AbortClick(TObject*) { throw EAbort("quiet"); }
   void CountClick(TObject*) { ++count; }
 };
 
-constexpr TFieldInfo kFields[] = {Field<&TFaultForm::FailButton>("FailButton"),
-                                  Field<&TFaultForm::AbortButton>("AbortButton"),
-                                  Field<&TFaultForm::CountButton>("CountButton")};
+constexpr TFieldInfo kFields[] = {
+    Field<&TFaultForm::FailButton>("FailButton"), Field<&TFaultForm::AbortButton>("AbortButton"),
+    Field<&TFaultForm::CountButton>("CountButton"), Field<&TFaultForm::FailEdit>("FailEdit")};
 constexpr THandlerInfo kHandlers[] = {Handler<&TFaultForm::FailClick>("FailClick"),
                                       Handler<&TFaultForm::AbortClick>("AbortClick"),
                                       Handler<&TFaultForm::CountClick>("CountClick")};
@@ -60,7 +62,10 @@ class ExceptionReport : public testing::Test {
                                     Prop("Height", Int16(120)),
                                 ButtonRecord("FailButton", 8, "FailClick") +
                                     ButtonRecord("AbortButton", 40, "AbortClick") +
-                                    ButtonRecord("CountButton", 72, "CountClick"))));
+                                    ButtonRecord("CountButton", 72, "CountClick") +
+                                    Object("TEdit", "FailEdit",
+                                           Prop("Left", Int8(100)) + Prop("Top", Int8(8)) +
+                                               Prop("OnChange", Ident("FailClick"))))));
     SetResources(&resources);
     logPath = testing::TempDir() + "/report-log.txt";
     std::remove(logPath.c_str());
@@ -87,18 +92,15 @@ class ExceptionReport : public testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  // Clicks `button` from within a loop pass, as a user would while the loop runs, and then
-  // runs `whileBoxIsUp` once the report box is up (or after a while, if none comes).
-  void ClickInLoop(TButton* button) {
-    struct Click {
-      GtkWidget* widget;
-    };
-    static Click click;
-    click.widget = GtkOf(button);
+  // Does `action` from within a loop pass, as a user would while the loop runs; the loop ends
+  // after a while.
+  void InLoop(std::function<void()> action) {
+    static std::function<void()> pending;
+    pending = std::move(action);
     g_timeout_add(
         20,
         [](gpointer) -> gboolean {
-          gtk_button_clicked(GTK_BUTTON(click.widget));
+          pending();
           return FALSE;
         },
         nullptr);
@@ -111,6 +113,12 @@ class ExceptionReport : public testing::Test {
         nullptr);
     Application->Initialize();
     Application->Run();
+  }
+
+  // Clicks `button` from within a loop pass.
+  void ClickInLoop(TButton* button) {
+    GtkWidget* widget = GtkOf(button);
+    InLoop([widget] { gtk_button_clicked(GTK_BUTTON(widget)); });
   }
 
   TResourceList resources;
@@ -166,6 +174,17 @@ TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
   // The window is still usable: the next click works.
   ClickInLoop(FaultForm->CountButton);
   EXPECT_EQ(FaultForm->count, 1);
+}
+
+// The field's change handler runs from the toolkit's "changed" signal: its failure is reported
+// the same way, and the text stays as typed.
+TEST_F(ExceptionReport, FailingChangeHandlerIsReported) {
+  std::string text;
+  AnswerBoxWith(GDK_Return, &text, nullptr);
+  GtkWidget* entry = static_cast<TGtk2ControlHandle*>(FaultForm->FailEdit->Handle())->Outer();
+  InLoop([entry] { gtk_entry_set_text(GTK_ENTRY(entry), "typed"); });
+  EXPECT_EQ(text.substr(0, 16), "handler failed.\n");
+  EXPECT_EQ(FaultForm->FailEdit->Text(), "typed");
 }
 
 TEST_F(ExceptionReport, AbortIsSilent) {

@@ -254,3 +254,33 @@ TEST_F(MainWindow, ColorsChangeTheWidgetsAndTheDefaultRestoresTheTheme) {
     EXPECT_EQ(area(), themeArea);
   }
 }
+
+// AutoSelect selects the whole text when the focus moves in by the keyboard or by the program;
+// without it, the field keeps the caret it had, whatever the toolkit's select-on-focus says.
+TEST_F(MainWindow, EnteringTheFieldSelectsItOnlyWithAutoSelect) {
+  ShowAndWait();
+  GtkEditable* field = GTK_EDITABLE(Entry());
+  auto selection = [&] {
+    int start = -1, end = -1;
+    if (!gtk_editable_get_selection_bounds(field, &start, &end))
+      start = end = gtk_editable_get_position(field);
+    return std::array{start, end};
+  };
+  Form1->Edit1->SetFocus();
+  Settle();
+  EXPECT_EQ(selection(), (std::array{0, 5}));
+
+  Form1->Edit1->SetAutoSelect(false);
+  gtk_editable_set_position(field, 2);
+  for (int way = 0; way < 2; ++way) {
+    Form1->Button1->SetFocus();
+    Settle();
+    if (way == 0) {
+      Form1->Edit1->SetFocus();
+    } else {
+      PressKey(window, GDK_Tab);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
+    EXPECT_EQ(selection(), (std::array{2, 2})) << way;
+  }
+}
