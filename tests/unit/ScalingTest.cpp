@@ -4,22 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <string>
 
 #include "LargeDescriptions.h"
 
 namespace {
 
+// The processor time this thread spends: other processes on a loaded machine do not count.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 double SecondsToRead(const large::Shape& shape, const std::string& bytes) {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::string error = large::ReadShape(shape, bytes);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(error, "") << shape.name;
-    best = std::min(best, took.count());
-  }
-  return best;
+  const double start = ThreadSeconds();
+  const std::string error = large::ReadShape(shape, bytes);
+  const double took = ThreadSeconds() - start;
+  EXPECT_EQ(error, "") << shape.name;
+  return took;
 }
 
 class Scaling : public testing::TestWithParam<large::Shape> {};
@@ -27,8 +31,14 @@ class Scaling : public testing::TestWithParam<large::Shape> {};
 TEST_P(Scaling, TenTimesTheRecordsTakeAboutTenTimesAsLong) {
   const large::Shape& shape = GetParam();
   constexpr int small = 5000, big = 50000;
-  const double a = SecondsToRead(shape, shape.make(small));
-  const double b = SecondsToRead(shape, shape.make(big));
+  const std::string smallBytes = shape.make(small), bigBytes = shape.make(big);
+  // The best of five runs of each, taken in turn, so that a slow moment of the machine
+  // touches both sizes alike.
+  double a = 1e9, b = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    a = std::min(a, SecondsToRead(shape, smallBytes));
+    b = std::min(b, SecondsToRead(shape, bigBytes));
+  }
   // Linear gives 10, n log n about 13; one pass over the others per record gives 100. The
   // floor of 1 ms keeps a fast small case from making noise into a ratio.
   EXPECT_LT(b / std::max(a, 1e-3), 30)
