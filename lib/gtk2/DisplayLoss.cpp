@@ -9,8 +9,11 @@
 #include "base/DebugLog.h"
 
 namespace {
-int OnDisplayLost(Display*) {
-  DebugLn("The connection to the X display was lost");
+int OnDisplayLost(Display*) noexcept {
+  try {
+    DebugLn("The connection to the X display was lost");
+  } catch (...) {  // the line is lost with the display; the process ends all the same
+  }
   FlushDebugLog();
   std::fflush(stdout);
   _exit(1);

@@ -20,7 +20,10 @@
 
 namespace {
 
-void LogToDebugLog(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+// A message that cannot be logged (no memory for the line) is dropped: nothing may unwind
+// through GLib.
+void LogToDebugLog(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                   gpointer) noexcept try {
   const char* kind = (level & G_LOG_LEVEL_ERROR)      ? "ERROR"
                      : (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL"
                      : (level & G_LOG_LEVEL_WARNING)  ? "WARNING"
@@ -29,6 +32,7 @@ void LogToDebugLog(const gchar* domain, GLogLevelFlags level, const gchar* messa
                                                       : "DEBUG";
   std::string line = domain ? std::string(domain) + "-" : std::string();
   DebugLn(line + kind + ": " + (message ? message : ""));
+} catch (...) {
 }
 
 // The window an error box belongs to: the program's active window, or else its first visible

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "../unit/StreamBuilder.h"
 #include "GuiTestSupport.h"
@@ -17,6 +18,7 @@
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
 #include "gtk2/Gtk2ControlHandle.h"
+#include "gtk2/Guard.h"
 #include "streaming/DescriptionLoading.h"
 
 using namespace stream;
@@ -185,6 +187,27 @@ TEST_F(ExceptionReport, FailingChangeHandlerIsReported) {
   InLoop([entry] { gtk_entry_set_text(GTK_ENTRY(entry), "typed"); });
   EXPECT_EQ(text.substr(0, 16), "handler failed.\n");
   EXPECT_EQ(FaultForm->FailEdit->Text(), "typed");
+}
+
+// Every toolkit callback runs its body through Guarded (a source check makes sure): whatever
+// the body throws ends in the report, and the loop goes on.
+TEST_F(ExceptionReport, WhateverACallbackThrowsReachesTheReport) {
+  struct Case {
+    const char* report;
+    void (*raise)();
+  };
+  const Case cases[] = {
+      {"stored failure.", [] { throw EReadError("stored failure"); }},
+      {"Out of memory.", [] { throw std::bad_alloc(); }},
+      {"plain failure.", [] { throw std::runtime_error("plain failure"); }},
+      {"Unknown exception.", [] { throw 42; }},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    AnswerBoxWith(GDK_Return, &text, nullptr);
+    InLoop([raise = c.raise] { Guarded(FaultForm, raise); });
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.report);
+  }
 }
 
 TEST_F(ExceptionReport, AbortIsSilent) {
