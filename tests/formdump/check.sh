@@ -43,10 +43,23 @@ status=0
 $runner "$formdump" "$tmp/missing" >"$tmp/out" 2>"$tmp/err" || status=$?
 [ "$status" = 2 ] || { echo "missing file: status $status"; fail=1; }
 
+# emulated FILE: whether the kernel hands FILE to an emulator (a binary for another machine than
+# the kernel's, started through binfmt_misc): the kernel names its machine since Linux 6.1.
+emulated() {
+  local kernel machine
+  kernel=$(cat /proc/sys/kernel/arch 2>/dev/null) || return 1
+  machine=$(od -An -tx1 -j18 -N2 "$1" | tr -d ' \n')  # the ELF header's e_machine
+  case "$kernel:$machine" in
+    x86_64:3e00 | x86_64:0300 | aarch64:b700 | aarch64:2800 | arm*:2800) return 1 ;;
+    x86_64:* | aarch64:* | arm*:*) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
 # Out of memory is an answer, not an abort: two million records need more than 256 MiB. An
 # address-space limit cannot be set for a sanitizer build (its shadow memory alone is larger)
-# or inside the emulator, which maps the guest's memory itself; those builds check the rest.
-if [ -z "$runner" ] && [ -z "${HELLOPI_SANITIZE:-}" ]; then
+# or inside an emulator, which maps the guest's memory itself; those builds check the rest.
+if [ -z "$runner" ] && [ -z "${HELLOPI_SANITIZE:-}" ] && ! emulated "$formdump"; then
   perl -e 'print "TPF0\x06TForm1\x05Form1\x00";
            print "\x07TButton\x01B\x00\x00" x 2000000; print "\x00"' >"$tmp/many"
   status=0
