@@ -76,7 +76,7 @@ class ExceptionReport : public testing::Test {
     Application->CreateForm(FaultForm);
     FaultForm->Show();
     window = GTK_WIDGET(gtk_widget_get_toplevel(GtkOf(FaultForm->FailButton)));
-    ASSERT_TRUE(PumpUntil([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(window)); }));
+    ASSERT_TRUE(WaitForFocus(window));
   }
   void TearDown() override {
     delete FaultForm;

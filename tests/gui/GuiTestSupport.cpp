@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 #include <unistd.h>
 
 bool PumpUntil(const std::function<bool()>& done, double seconds) {
@@ -64,4 +65,35 @@ GtkWidget* FindMessageBox() {
       found = GTK_WIDGET(w->data);
   g_list_free(windows);
   return found;
+}
+
+namespace {
+// Asks the window manager to activate `window`, as a pager does (source indication 2).
+void Activate(GtkWidget* window) {
+  GdkWindow* w = gtk_widget_get_window(window);
+  GdkDisplay* display = gdk_drawable_get_display(w);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = GDK_WINDOW_XID(w);
+  event.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, "_NET_ACTIVE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(GDK_DISPLAY_XDISPLAY(display),
+             GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_drawable_get_screen(w))), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+}  // namespace
+
+bool WaitForFocus(GtkWidget* window, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto focused = [&] {
+    return gtk_widget_get_mapped(window) && gtk_window_has_toplevel_focus(GTK_WINDOW(window));
+  };
+  if (!PumpUntil([&] { return gtk_widget_get_mapped(window); }, seconds)) return false;
+  while (!PumpUntil(focused, 1)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Activate(window);
+  }
+  return true;
 }

@@ -24,5 +24,9 @@ void SendDelete(GtkWidget* window);
 
 // The children of a container, in order.
 std::vector<GtkWidget*> Children(GtkWidget* container);
+// Waits until `window` is mapped and has the keyboard focus. The window manager gives a new
+// window the focus, unless its rules against focus stealing hold it back; then the window is
+// activated the way a task bar or a click on it would, until `seconds` pass.
+bool WaitForFocus(GtkWidget* window, double seconds = 10);
 // The visible message box of the program, or null.
 GtkWidget* FindMessageBox();

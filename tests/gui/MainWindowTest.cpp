@@ -30,7 +30,7 @@ class MainWindow : public testing::Test {
   }
   void ShowAndWait() {
     Form1->Show();
-    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window) && HasFocus(); }));
+    ASSERT_TRUE(WaitForFocus(window));
     Settle();
   }
   bool HasFocus() const { return gtk_window_has_toplevel_focus(GTK_WINDOW(window)); }
