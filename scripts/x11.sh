@@ -67,8 +67,23 @@ visible_dialog() {
   done
 }
 
-# wait_window PID NAME [SECONDS]: prints the id of the visible window NAME of process PID.
-wait_window() { wait_found "$1" "${3:-20}" visible_window "$1" "$2"; }
+# wait_window PID NAME [SECONDS]: prints the id of the visible window NAME of process PID. When
+# none shows while the process lives, tells on standard error what the process waits in and
+# which windows it has, mapped or not.
+wait_window() {
+  wait_found "$1" "${3:-20}" visible_window "$1" "$2" && return 0
+  if kill -0 "$1" 2>/dev/null; then
+    {
+      echo "no visible window $2 of process $1 after ${3:-20} s; it waits in" \
+        "$(cat "/proc/$1/wchan" 2>/dev/null), state $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)"
+      local w
+      for w in $(xdotool search --all --pid "$1" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -E 'xwininfo:|Map State'
+      done
+    } >&2
+  fi
+  return 1
+}
 
 # dialog_of PID [SECONDS]: prints the id of the visible dialog window of process PID.
 dialog_of() { wait_found "$1" "${2:-20}" visible_dialog "$1"; }
