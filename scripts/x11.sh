@@ -88,6 +88,13 @@ wait_window() {
 # dialog_of PID [SECONDS]: prints the id of the visible dialog window of process PID.
 dialog_of() { wait_found "$1" "${2:-20}" visible_dialog "$1"; }
 
+# answer_box WIN ANSWER: gives the box WIN the focus and answers it with the keys ANSWER, or
+# with "close": the window manager's close.
+answer_box() {
+  focus_window "$1"
+  if [ "$2" = close ]; then wmctrl -i -c "$1"; else xdotool key "$2"; fi
+}
+
 # has_focus WIN: asks the window manager to give WIN the focus; succeeds once WIN has it.
 has_focus() {
   xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null

@@ -148,9 +148,12 @@ finish
 rm "$work/hellopi.gtkrc"
 expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
 
+# into_field_end WIN: into the field (all selected) and to its end: a caret and no selection.
+into_field_end() { focus_window "$1" && xdotool key --window "$1" Tab End; }
+
 # --- AutoSelect: entering the field selects it; coming back to the window or clicking does not --
 start
-focus_window "$WIN" && xdotool key --window "$WIN" Tab End  # all selected, then the caret at the end
+into_field_end "$WIN"
 FOCUS=field
 ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" >/dev/null 2>&1 ) &
 OTHER_PID=$!
@@ -169,20 +172,11 @@ wait_exit "$OTHER_PID"
 finish
 
 # --- the caret: it stops blinking 10 s after the last key, unless the user set another time ----
-# caret_blinks WIN: whether the field's picture changes within 2.5 s (the blink's cycle is 1.2 s).
+# caret_blinks WIN: whether the field's picture changes within 3 s (the blink's cycle is 1.2 s).
 field_picture() { import -window "$1" -crop 250x19+10+10 rgb:- 2>/dev/null | md5sum; }
-caret_blinks() {
-  local first
-  first=$(field_picture "$1")
-  for _ in $(seq 1 25); do
-    [ "$(field_picture "$1")" != "$first" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+field_changed() { [ "$(field_picture "$1")" != "$2" ]; }
+caret_blinks() { poll 3 field_changed "$1" "$(field_picture "$1")"; }
 caret_steady() { ! caret_blinks "$1"; }
-# into_field_end WIN: into the field and to its end: a caret and no selection.
-into_field_end() { focus_window "$1" && xdotool key --window "$1" Tab End; }
 start
 into_field_end "$WIN"
 caret_blinks "$WIN"
@@ -228,8 +222,7 @@ run_noform() {  # run_noform ANSWER [ARGS...]: answers the report box with the k
   BOX=$(dialog_of "$PID" 10) || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
   MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
-  focus_window "$BOX"
-  if [ "$answer" = close ]; then wmctrl -i -c "$BOX"; else xdotool key "$answer"; fi
+  answer_box "$BOX" "$answer"
   wait_exit "$PID"
   STATUS=$EXIT_STATUS
 }

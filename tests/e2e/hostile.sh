@@ -56,8 +56,7 @@ for answer in alt+c Escape close; do
   focus_window "$WIN"
   xdotool mousemove --window "$WIN" 200 200 mousemove --window "$WIN" 45 52 click 1
   BOX=$(dialog_of "$PID" 20)
-  focus_window "$BOX"
-  if [ "$answer" = close ]; then wmctrl -i -c "$BOX"; else xdotool key "$answer"; fi
+  answer_box "$BOX" "$answer"
   wait_exit "$PID"
   expect_eq "unset field: the report answered with $answer ends with status 217" "$EXIT_STATUS" 217
 done
