@@ -12,10 +12,17 @@ start_x11() {
   read -r X11_DISPLAY <"$fifo"
   rm -f "$fifo"
   export DISPLAY=:$X11_DISPLAY
-  openbox --sm-disable >/dev/null 2>&1 &
+  # Ready once it runs its start-up command: it has announced itself (wmctrl -m answers) a
+  # moment before, when a window mapped at once may still go unmanaged and stay unmapped.
+  local ready
+  ready=$(mktemp -u)
+  openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   OPENBOX_PID=$!
-  for _ in $(seq 1 250); do
-    wmctrl -m >/dev/null 2>&1 && return 0
+  for _ in $(seq 1 500); do
+    if [ -e "$ready" ]; then
+      rm -f "$ready"
+      return 0
+    fi
     sleep 0.02
   done
   echo "the window manager did not start" >&2
@@ -95,14 +102,32 @@ answer_box() {
   if [ "$2" = close ]; then wmctrl -i -c "$1"; else xdotool key "$2"; fi
 }
 
-# has_focus WIN: asks the window manager to give WIN the focus; succeeds once WIN has it.
+# has_focus WIN [DIRECT]: asks the window manager to give WIN the focus, or with DIRECT sets it
+# directly; succeeds once WIN has it.
 has_focus() {
-  xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  if [ -z "${2:-}" ]; then
+    xdotool windowactivate "$1" 2>/dev/null
+  else
+    xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
+  fi
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
-# focus_window WIN [SECONDS]: gives WIN the keyboard focus and waits until it has it.
-focus_window() { [ -n "$1" ] && poll "${2:-10}" has_focus "$1"; }
+# focus_window WIN [SECONDS]: gives WIN the keyboard focus and waits until it has it: through
+# the window manager first, then, should its rules hold the window back for a second, directly.
+# When WIN does not get it, tells on standard error where the focus is.
+focus_window() {
+  [ -n "$1" ] || return 1
+  poll 1 has_focus "$1" && return 0
+  poll "$((${2:-10} - 1))" has_focus "$1" direct && return 0
+  {
+    echo "window $1 did not get the focus in ${2:-10} s; the focus is on" \
+      "$(xdotool getwindowfocus 2>&1), the window manager's active window is" \
+      "$(xprop -root _NET_ACTIVE_WINDOW 2>&1 | sed 's/.*# //')"
+    xwininfo -id "$1" 2>&1 | grep -E 'xwininfo|Map State'
+  } >&2
+  return 1
+}
 
 # wait_gone WIN [SECONDS]: waits until WIN is no longer shown.
 not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
