@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/Text.h"
 #include "streaming/Extended.h"
+#include "streaming/NestingLevel.h"
 #include "streaming/SkippedProperties.h"
 #include "streaming/StreamErrors.h"
 
@@ -49,18 +50,6 @@ void SetReadObserver(TReadObserver* newObserver) {
 void TReader::Report(std::string_view name, std::string_view value) {
   if (observer) observer->PropertyRead(name, value, itemLevel_);
 }
-
-// Counts one level of nesting for as long as it lives.
-class TReader::DepthGuard {
- public:
-  explicit DepthGuard(int& depth) : depth_(depth) {
-    if (++depth_ > MaxDepth) throw EEndOfStream();
-  }
-  ~DepthGuard() { --depth_; }
-
- private:
-  int& depth_;
-};
 
 void TReader::ReadRootComponent(TComponent& root, std::vector<TComponent*>& read) {
   try {
@@ -112,7 +101,7 @@ void TReader::ReadBody(TComponent& object) {
 }
 
 void TReader::ReadChild(TComponent& parent) {
-  DepthGuard guard(depth_);
+  TNestingLevel level(depth_);
   const RecordHeader header = ReadRecordHeader();
   TComponent* child;
   if (header.flags.Contains(ffInherited)) {
@@ -291,7 +280,7 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
 }
 
 void TReader::ReadCollection(TCollection& collection) {
-  DepthGuard guard(depth_);
+  TNestingLevel level(depth_);
   if (NextValueType() != vaNull) {
     // The old items go; so do references still waiting to be set on them.
     for (int i = 0; i < collection.Count(); ++i) {
@@ -338,7 +327,7 @@ void TReader::SkipValue() {
     case vaNil:
       return;
     case vaList: {
-      DepthGuard guard(depth_);
+      TNestingLevel level(depth_);
       while (NextValueType() != vaNull) SkipValue();
       ReadValueType();
       return;
@@ -374,7 +363,7 @@ void TReader::SkipValue() {
       }
       return;
     case vaCollection: {
-      DepthGuard guard(depth_);
+      TNestingLevel level(depth_);
       while (NextValueType() != vaNull) {
         if (IsInteger32Tag(NextValueType())) SkipValue();  // the item's order value
         if (ReadValueType() != vaList) InvalidValue();

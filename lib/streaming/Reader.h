@@ -32,9 +32,7 @@ void SetReadObserver(TReadObserver* observer);
 // the root's declared fields and bound to the root's handlers. One reader serves one stream.
 class TReader {
  public:
-  // Objects nest at most this deep (children, lists, collections); deeper ones are refused with
-  // "Read Error".
-  static constexpr int MaxDepth = 200;
+  static constexpr int MaxDepth = MaxStreamDepth;
 
   explicit TReader(std::span<const uint8_t> data) : cursor_(data) {}
 
@@ -59,7 +57,6 @@ class TReader {
     TComponent* root;
     std::string_view componentName;
   };
-  class DepthGuard;
 
   void ReadRoot(TComponent& root, std::vector<TComponent*>& read);
   // Lists a component for its loaded notification, once.

@@ -40,3 +40,7 @@ enum TFilerFlag { ffInherited, ffChildPos, ffInline };
 PUBLISHED_ENUM(TFilerFlag, "ffInherited", "ffChildPos", "ffInline")
 using TFilerFlags = TSet<TFilerFlag>;
 inline constexpr uint8_t FilerFlagsPrefix = 0xF0;
+
+// Objects nest at most this deep in a stream (children, lists, collections); deeper ones are
+// refused with "Read Error".
+inline constexpr int MaxStreamDepth = 200;

@@ -119,10 +119,10 @@ inline const Shape kShapes[] = {
 inline std::string ReadShape(const Shape& shape, const std::string& bytes) {
   if (shape.root == Root::Form) {
     TForm1 form(nullptr);
-    return ReadInto(form, bytes);
+    return ReadStream(form, bytes);
   }
   TProbeRoot root(nullptr);
-  return ReadInto(root, bytes);
+  return ReadStream(root, bytes);
 }
 
 }  // namespace large

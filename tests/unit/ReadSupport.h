@@ -11,8 +11,8 @@
 
 // Reads `bytes` into `root` and gives the components read their loaded notification. Answers
 // the message of the failure, or "" when it read.
-inline std::string ReadInto(TComponent& root, const std::string& bytes,
-                            std::string* errorClass = nullptr) {
+inline std::string ReadStream(TComponent& root, const std::string& bytes,
+                              std::string* errorClass = nullptr) {
   std::vector<TComponent*> read;
   try {
     TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Probes.h"
-#include "ReadSupport.h"
+#include "RoundTrip.h"
 #include "StreamBuilder.h"
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
-#include "ReadSupport.h"
+#include "RoundTrip.h"
 #include "StreamBuilder.h"
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"

@@ -1,0 +1,31 @@
+// Any bytes as the text of a description: compiling answers bytes or a located error, nothing
+// else; bytes it answers decompile, and their text compiles to the same bytes again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "StreamDecoder.h"
+#include "StreamEncoder.h"
+#include "TextParser.h"
+#include "TextWriter.h"
+#include "base/Exceptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string bytes;
+  try {
+    const TStreamObject root =
+        ParseText(std::string_view(reinterpret_cast<const char*>(data), size));
+    bytes = EncodeStream(root);
+    const auto stored = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (EncodeStream(DecodeStream(std::span(stored, bytes.size()))) != bytes) std::abort();
+    if (EncodeStream(ParseText(WriteText(root))) != bytes) std::abort();
+  } catch (const ETextError& e) {
+    if (e.line == 0 || e.column == 0) std::abort();
+  } catch (const EReadError&) {
+    std::abort();  // compiled bytes that do not decode
+  }
+  return 0;
+}

@@ -1,0 +1,34 @@
+// Any bytes as a component stream through the form text converter: when they decode, the text
+// written from them compiles to the same bytes up to the root's last end mark, and that text is
+// written again the same. Anything else ends in the reader's exception.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "StreamDecoder.h"
+#include "StreamEncoder.h"
+#include "TextParser.h"
+#include "TextWriter.h"
+#include "base/Exceptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TStreamObject root;
+  try {
+    root = DecodeStream(std::span(data, size));
+  } catch (const EReadError&) {
+    return 0;
+  }
+  const std::string bytes = EncodeStream(root);
+  if (bytes.size() > size ||
+      bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(data), bytes.size()) != 0)
+    std::abort();  // the decoded tree does not encode to the bytes it came from
+  const std::string text = WriteText(root);
+  try {
+    if (EncodeStream(ParseText(text)) != bytes) std::abort();
+  } catch (const ETextError&) {
+    std::abort();  // the written text does not compile
+  }
+  return 0;
+}

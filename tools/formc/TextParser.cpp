@@ -1,0 +1,602 @@
+#include "TextParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "NumberText.h"
+#include "TextSyntax.h"
+#include "base/Text.h"
+
+namespace {
+
+constexpr size_t kShortStringLimit = 255;
+constexpr uint64_t kLongLimit = UINT32_MAX;
+
+enum class TToken { End, Word, Number, String, Punctuation };
+
+struct TLexeme {
+  TToken kind = TToken::End;
+  std::string_view text;  // a string's text without its quotes
+  size_t offset = 0;
+};
+
+bool IsWordStart(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsWordPart(char c) {
+  return IsWordStart(c) || (c >= '0' && c <= '9') || c == '.';
+}
+bool IsNumberPart(char c) {
+  return IsWordPart(c) || c == '+' || c == '-';
+}
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Whether `s` is well-formed UTF-8; `bad` receives the offset of the first fault.
+bool IsUtf8(std::string_view s, size_t& bad) {
+  for (size_t i = 0; i < s.size();) {
+    const auto lead = uint8_t(s[i]);
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
+    bool ok = length != 0 && i + length <= s.size();
+    for (size_t k = 1; ok && k < length; ++k) ok = (uint8_t(s[i + k]) & 0xC0) == 0x80;
+    if (ok && length == 3) {
+      const auto second = uint8_t(s[i + 1]);
+      ok = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0);
+    }
+    if (ok && length == 4) {
+      const auto second = uint8_t(s[i + 1]);
+      ok = !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
+    }
+    if (!ok) {
+      bad = i;
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The code point of the well-formed UTF-8 sequence at s[i]; advances i past it.
+char32_t NextPoint(std::string_view s, size_t& i) {
+  const auto lead = uint8_t(s[i++]);
+  if (lead < 0x80) return lead;
+  const size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  char32_t point = lead & (0x3F >> more);
+  for (size_t k = 0; k < more; ++k) point = point << 6 | (uint8_t(s[i++]) & 0x3F);
+  return point;
+}
+
+class TParser {
+ public:
+  explicit TParser(std::string_view text) : text_(text) {}
+
+  TStreamObject File() {
+    if (size_t bad; !IsUtf8(text_, bad)) Fail(bad, "the text is not valid UTF-8");
+    Advance();
+    TStreamObject root = Object(true);
+    if (next_.kind != TToken::End) Fail(next_.offset, "text after the root object");
+    return root;
+  }
+
+ private:
+  // Counts one level of nesting for as long as it lives.
+  class Nesting {
+   public:
+    Nesting(TParser& parser, size_t offset) : depth_(parser.depth_) {
+      if (++depth_ > MaxStreamDepth)
+        parser.Fail(offset, "nested more than " + std::to_string(MaxStreamDepth) + " deep");
+    }
+    ~Nesting() { --depth_; }
+
+   private:
+    int& depth_;
+  };
+
+  // --- lexing ----------------------------------------------------------------------------------
+
+  void SkipBlanks() {
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '#') {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+      } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        ++pos_;
+      } else {
+        break;
+      }
+    }
+  }
+
+  // Reads the lexeme after the current one into next_.
+  void Advance() {
+    SkipBlanks();
+    next_ = {TToken::End, {}, pos_};
+    if (pos_ >= text_.size()) return;
+    const char c = text_[pos_];
+    const size_t start = pos_;
+    if (IsWordStart(c)) {
+      while (pos_ < text_.size() && IsWordPart(text_[pos_])) ++pos_;
+      next_ = {TToken::Word, text_.substr(start, pos_ - start), start};
+    } else if ((c >= '0' && c <= '9') || c == '-') {
+      ++pos_;
+      while (pos_ < text_.size() && IsNumberPart(text_[pos_])) ++pos_;
+      next_ = {TToken::Number, text_.substr(start, pos_ - start), start};
+    } else if (c == '"') {
+      ++pos_;
+      while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\n') {
+        if (text_[pos_] == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] != '\n') ++pos_;
+        ++pos_;
+      }
+      if (pos_ >= text_.size() || text_[pos_] != '"')
+        Fail(start, "a string without its closing quote");
+      ++pos_;
+      next_ = {TToken::String, text_.substr(start + 1, pos_ - start - 2), start};
+    } else if (std::string_view("{}[]()=,").find(c) != std::string_view::npos) {
+      ++pos_;
+      next_ = {TToken::Punctuation, text_.substr(start, 1), start};
+    } else {
+      Fail(start, "unexpected character");
+    }
+  }
+
+  TLexeme Take() {
+    const TLexeme taken = next_;
+    Advance();
+    return taken;
+  }
+  bool IsPunctuation(char c) const {
+    return next_.kind == TToken::Punctuation && next_.text[0] == c;
+  }
+  bool IsWord(std::string_view word) const {
+    return next_.kind == TToken::Word && SameText(next_.text, word);
+  }
+  void Expect(char c, const char* what) {
+    if (!IsPunctuation(c)) Fail(next_.offset, std::string("expected ") + what);
+    Advance();
+  }
+
+  // Hexadecimal digits read straight from the text after the current lexeme, blanks between
+  // them allowed when `spaced`; the next lexeme follows them. `start` receives their offset.
+  std::string Hexadecimal(bool spaced, size_t& start) {
+    SkipBlanks();
+    start = pos_;
+    std::string digits;
+    for (;;) {
+      if (spaced) SkipBlanks();
+      if (pos_ >= text_.size() || HexDigit(text_[pos_]) < 0) break;
+      digits += text_[pos_++];
+    }
+    Advance();
+    return digits;
+  }
+
+  // --- structure --------------------------------------------------------------------------------
+
+  TStreamObject Object(bool isRoot) {
+    TStreamObject object;
+    if (IsPunctuation('[')) Flags(object);
+    const size_t classAt = next_.offset;
+    object.className = Name("a class name");
+    if (!object.flags) {
+      if (object.className.size() >= size_t(FilerFlagsPrefix))
+        Fail(classAt, "a class name of 240 bytes or more needs a flags prefix: write [] before it");
+      if (!isRoot && object.className.empty())
+        Fail(classAt, "an empty class name needs a flags prefix: write [] before it");
+    }
+    object.name = Name("an object name");
+    Expect('{', "'{' after the object's name");
+    while (!IsPunctuation('}')) {
+      if (next_.kind == TToken::End) Fail(next_.offset, "expected '}' at the end of the object");
+      if (IsPunctuation('[')) {
+        Child(object);
+        continue;
+      }
+      const size_t at = next_.offset;
+      std::string name = Name("a property or a child object");
+      if (IsPunctuation('=')) {
+        if (!object.children.empty())
+          Fail(at, "a property after the children: properties come first");
+        Advance();
+        object.properties.push_back(Property(std::move(name), at));
+      } else {
+        pos_ = at;  // the name was a child's class name: read the child from its start
+        Advance();
+        Child(object);
+      }
+    }
+    Advance();
+    return object;
+  }
+
+  void Child(TStreamObject& parent) {
+    Nesting nesting(*this, next_.offset);
+    parent.children.push_back(Object(false));
+  }
+
+  void Flags(TStreamObject& object) {
+    Advance();
+    uint8_t flags = 0;
+    while (!IsPunctuation(']')) {
+      const size_t at = next_.offset;
+      uint8_t bit;
+      if (IsWord("inherited")) {
+        bit = 1u << ffInherited;
+        Advance();
+      } else if (IsWord("inline")) {
+        bit = 1u << ffInline;
+        Advance();
+      } else if (IsWord("bit3")) {
+        bit = 8;
+        Advance();
+      } else if (IsWord("position")) {
+        bit = ChildPositionFlag;
+        Advance();
+        object.position = SmallInteger("a child position");
+      } else {
+        Fail(at, "expected inherited, position, inline or bit3");
+      }
+      if (flags & bit) Fail(at, "a flag given twice");
+      flags |= bit;
+      if (!IsPunctuation(',')) break;
+      Advance();
+    }
+    Expect(']', "']' after the flags");
+    object.flags = flags;
+  }
+
+  TStreamProperty Property(std::string name, size_t at) {
+    if (name.empty()) Fail(at, "a property name cannot be empty");
+    return {std::move(name), Value()};
+  }
+
+  // A class, object, property or set member name: bare or quoted.
+  std::string Name(const char* what) {
+    if (next_.kind == TToken::Word) return std::string(Take().text);
+    if (next_.kind == TToken::String) return ShortString(Take());
+    Fail(next_.offset, std::string("expected ") + what);
+  }
+
+  // --- values -----------------------------------------------------------------------------------
+
+  TStreamValue Value() {
+    TStreamValue v;
+    const TLexeme lexeme = next_;
+    if (lexeme.kind == TToken::Number) {
+      Advance();
+      v.integer = IntegerValue(lexeme);
+      v.tag = SmallestIntegerTag(v.integer);
+    } else if (lexeme.kind == TToken::String) {
+      Advance();
+      v.tag = vaString;
+      v.bytes = ShortString(lexeme);
+    } else if (IsPunctuation('[')) {
+      Set(v);
+    } else if (IsPunctuation('(')) {
+      List(v);
+    } else if (lexeme.kind == TToken::Word) {
+      Advance();
+      Keyword(lexeme, v);
+    } else {
+      Fail(lexeme.offset, "expected a value");
+    }
+    return v;
+  }
+
+  void Keyword(const TLexeme& word, TStreamValue& v) {
+    const std::string_view w = word.text;
+    const auto is = [&](std::string_view keyword) { return SameText(w, keyword); };
+    if (is("null")) {
+      v.tag = vaNull;
+    } else if (is("false")) {
+      v.tag = vaFalse;
+    } else if (is("true")) {
+      v.tag = vaTrue;
+    } else if (is("nil")) {
+      v.tag = vaNil;
+    } else if (is("int8") || is("int16") || is("int32") || is("int64")) {
+      v.tag = is("int8") ? vaInt8 : is("int16") ? vaInt16 : is("int32") ? vaInt32 : vaInt64;
+      v.integer = SizedInteger(v.tag);
+    } else if (is("ident")) {
+      v.tag = vaIdent;
+      v.bytes = ShortString(StringLexeme());
+    } else if (is("long")) {
+      v.tag = vaLString;
+      v.bytes = Bytes(StringLexeme());
+      if (v.bytes.size() > kLongLimit) Fail(word.offset, "a long string holds at most 4 GiB");
+    } else if (is("wide") || is("unicode")) {
+      v.tag = is("wide") ? vaWString : vaUString;
+      v.units = Units(StringLexeme());
+      if (v.units.size() > kLongLimit) Fail(word.offset, "a wide string holds at most 4 Gi units");
+    } else if (is("binary")) {
+      v.tag = vaBinary;
+      Binary(v);
+    } else if (is("single") || is("date") || is("extended")) {
+      v.tag = is("single") ? vaSingle : is("date") ? vaDate : vaExtended;
+      Float(v);
+    } else if (is("currency")) {
+      v.tag = vaCurrency;
+      const TLexeme number = next_;
+      const auto value = number.kind == TToken::Number ? ParseCurrency(number.text) : std::nullopt;
+      if (!value) Fail(number.offset, "expected a currency amount with at most four decimals");
+      Advance();
+      v.integer = *value;
+    } else if (is("collection")) {
+      v.tag = vaCollection;
+      Collection(v, word.offset);
+    } else if (is("inf")) {
+      Fail(word.offset, "a floating-point value needs its kind: single, date or extended");
+    } else {
+      v.tag = vaIdent;
+      if (w.size() > kShortStringLimit) Fail(word.offset, "an identifier holds at most 255 bytes");
+      v.bytes = w;
+    }
+  }
+
+  void Set(TStreamValue& v) {
+    v.tag = vaSet;
+    Advance();
+    while (!IsPunctuation(']')) {
+      const size_t at = next_.offset;
+      v.names.push_back(Name("a set member"));
+      if (v.names.back().empty()) Fail(at, "a set member cannot be empty");
+      if (!IsPunctuation(',')) break;
+      Advance();
+    }
+    Expect(']', "']' at the end of the set");
+  }
+
+  void List(TStreamValue& v) {
+    v.tag = vaList;
+    Nesting nesting(*this, next_.offset);
+    Advance();
+    while (!IsPunctuation(')')) {
+      const size_t at = next_.offset;
+      v.values.push_back(Value());
+      if (v.values.back().tag == vaNull) Fail(at, "null cannot stand in a list: it would end it");
+      if (!IsPunctuation(',')) break;
+      Advance();
+    }
+    Expect(')', "')' at the end of the list");
+  }
+
+  void Collection(TStreamValue& v, size_t at) {
+    Nesting nesting(*this, at);
+    Expect('{', "'{' after collection");
+    while (IsWord("item")) {
+      Advance();
+      TStreamItem& item = v.items.emplace_back();
+      if (!IsPunctuation('{')) item.order = SmallInteger("an order value");
+      Expect('{', "'{' to start the item");
+      while (!IsPunctuation('}')) {
+        const size_t nameAt = next_.offset;
+        std::string name = Name("a property");
+        Expect('=', "'=' after the property's name");
+        item.properties.push_back(Property(std::move(name), nameAt));
+      }
+      Advance();
+    }
+    Expect('}', "'item' or '}' in the collection");
+  }
+
+  void Binary(TStreamValue& v) {
+    if (!IsPunctuation('{')) Fail(next_.offset, "expected '{' after binary");
+    size_t start;
+    const std::string digits = Hexadecimal(true, start);
+    if (digits.size() % 2) Fail(start, "binary data needs two hexadecimal digits a byte");
+    v.bytes.reserve(digits.size() / 2);
+    for (size_t i = 0; i < digits.size(); i += 2)
+      v.bytes += char(HexDigit(digits[i]) << 4 | HexDigit(digits[i + 1]));
+    if (v.bytes.size() > kLongLimit) Fail(start, "binary data holds at most 4 GiB");
+    Expect('}', "'}' at the end of the binary data");
+  }
+
+  void Float(TStreamValue& v) {
+    const size_t digits = v.tag == vaSingle ? 8 : v.tag == vaDate ? 16 : 20;
+    if (IsWord("bits")) {
+      size_t start;
+      const std::string hex = Hexadecimal(false, start);
+      if (hex.size() != digits)
+        Fail(start, "expected " + std::to_string(digits) + " hexadecimal digits");
+      uint64_t high = 0, low = 0;
+      for (size_t i = 0; i < hex.size(); ++i) {
+        uint64_t& part = digits == 20 && i < 4 ? high : low;
+        part = part << 4 | uint64_t(HexDigit(hex[i]));
+      }
+      v.bits = low;
+      v.signAndExponent = uint16_t(high);
+      return;
+    }
+    const TLexeme number = next_;
+    if (number.kind != TToken::Number && !IsWord("inf"))
+      Fail(number.offset, "expected a number, inf, -inf or bits");
+    Advance();
+    if (v.tag == vaSingle) {
+      const auto bits = ParseSingle(number.text);
+      if (!bits) Fail(number.offset, "not a single-precision number");
+      v.bits = *bits;
+    } else if (v.tag == vaDate) {
+      const auto bits = ParseDouble(number.text);
+      if (!bits) Fail(number.offset, "not a double-precision number");
+      v.bits = *bits;
+    } else {
+      const auto bits = ParseExtended(number.text);
+      if (!bits) Fail(number.offset, "not a double-precision number");
+      v.bits = bits->significand;
+      v.signAndExponent = bits->signAndExponent;
+    }
+  }
+
+  // --- numbers ----------------------------------------------------------------------------------
+
+  int64_t IntegerValue(const TLexeme& number) {
+    int64_t value;
+    const auto [end, error] =
+        std::from_chars(number.text.data(), number.text.data() + number.text.size(), value);
+    if (error == std::errc::result_out_of_range) Fail(number.offset, "an integer beyond 64 bits");
+    if (error != std::errc() || end != number.text.data() + number.text.size())
+      Fail(number.offset, "not an integer (floating-point values need single, date or extended)");
+    return value;
+  }
+
+  int64_t SizedInteger(TValueType tag) {
+    const TLexeme number = next_;
+    if (number.kind != TToken::Number) Fail(number.offset, "expected an integer");
+    Advance();
+    const int64_t value = IntegerValue(number);
+    if (!FitsIntegerTag(value, tag))
+      Fail(number.offset, "the integer does not fit " + std::string(IntegerTagKeyword(tag)));
+    return value;
+  }
+
+  // An 8-, 16- or 32-bit integer with its tag: a child position, an order value.
+  TStreamInteger SmallInteger(const char* what) {
+    TStreamInteger i;
+    const size_t at = next_.offset;
+    if (IsWord("int8") || IsWord("int16") || IsWord("int32")) {
+      i.tag = IsWord("int8") ? vaInt8 : IsWord("int16") ? vaInt16 : vaInt32;
+      Advance();
+      i.value = SizedInteger(i.tag);
+      return i;
+    }
+    if (next_.kind != TToken::Number) Fail(at, std::string("expected ") + what);
+    i.value = IntegerValue(Take());
+    i.tag = SmallestIntegerTag(i.value);
+    if (i.tag == vaInt64) Fail(at, std::string(what) + " is a 32-bit integer");
+    return i;
+  }
+
+  // --- strings ----------------------------------------------------------------------------------
+
+  TLexeme StringLexeme() {
+    if (next_.kind != TToken::String) Fail(next_.offset, "expected a string in quotes");
+    return Take();
+  }
+
+  std::string ShortString(const TLexeme& lexeme) {
+    std::string bytes = Bytes(lexeme);
+    if (bytes.size() > kShortStringLimit)
+      Fail(lexeme.offset, "a string of " + std::to_string(bytes.size()) +
+                              " bytes: a short string holds at most 255 (write long \"...\")");
+    return bytes;
+  }
+
+  // The bytes of a quoted string: its UTF-8 text, \xHH for any byte.
+  std::string Bytes(const TLexeme& lexeme) {
+    std::string out;
+    const std::string_view s = lexeme.text;
+    for (size_t i = 0; i < s.size();) {
+      const size_t at = lexeme.offset + 1 + i;
+      if (s[i] != '\\') {
+        RawCharacter(s, i, at);
+        const size_t start = i;
+        NextPoint(s, i);
+        out.append(s.substr(start, i - start));
+        continue;
+      }
+      if (i + 1 < s.size() && s[i + 1] == 'x') {
+        const int high = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
+        const int low = i + 3 < s.size() ? HexDigit(s[i + 3]) : -1;
+        if (high < 0 || low < 0) Fail(at, "\\x needs two hexadecimal digits");
+        out += char(high << 4 | low);
+        i += 4;
+        continue;
+      }
+      out += char(Escape(s, i, at, false));
+    }
+    return out;
+  }
+
+  // The UTF-16 units of a quoted string: its text, \u{H} for any unit or character.
+  std::u16string Units(const TLexeme& lexeme) {
+    std::u16string out;
+    const std::string_view s = lexeme.text;
+    const auto add = [&](char32_t point) {
+      if (point >= 0x10000) {
+        out += char16_t(0xD800 + ((point - 0x10000) >> 10));
+        out += char16_t(0xDC00 + ((point - 0x10000) & 0x3FF));
+      } else {
+        out += char16_t(point);
+      }
+    };
+    for (size_t i = 0; i < s.size();) {
+      const size_t at = lexeme.offset + 1 + i;
+      if (s[i] != '\\') {
+        RawCharacter(s, i, at);
+        add(NextPoint(s, i));
+      } else {
+        add(Escape(s, i, at, true));
+      }
+    }
+    return out;
+  }
+
+  void RawCharacter(std::string_view s, size_t i, size_t at) {
+    const auto c = uint8_t(s[i]);
+    if (c < 0x20 || c == 0x7F) Fail(at, "a control character in a string: write it as an escape");
+  }
+
+  // The escape at s[i] (a backslash); advances i past it. \u{H} only where `unicode`.
+  char32_t Escape(std::string_view s, size_t& i, size_t at, bool unicode) {
+    const char c = i + 1 < s.size() ? s[i + 1] : '\0';
+    i += 2;
+    switch (c) {
+      case '"':
+        return '"';
+      case '\\':
+        return '\\';
+      case 'n':
+        return '\n';
+      case 't':
+        return '\t';
+      case 'r':
+        return '\r';
+      case 'u': {
+        if (!unicode) Fail(at, "\\u{...} is for wide and unicode strings: write \\xHH bytes here");
+        if (i >= s.size() || s[i] != '{') Fail(at, "\\u needs {hexadecimal digits}");
+        char32_t point = 0;
+        size_t digits = 0;
+        for (++i; i < s.size() && HexDigit(s[i]) >= 0; ++i, ++digits)
+          point = digits < 8 ? point << 4 | char32_t(HexDigit(s[i])) : 0x110000;
+        if (i >= s.size() || s[i] != '}' || digits == 0) Fail(at, "\\u needs {hexadecimal digits}");
+        ++i;
+        if (point > 0x10FFFF) Fail(at, "beyond the last Unicode character");
+        return point;
+      }
+      case 'x':
+        Fail(at, "\\xHH is for byte strings: write \\u{...} here");
+      default:
+        Fail(at, "an unknown escape");
+    }
+  }
+
+  [[noreturn]] void Fail(size_t offset, const std::string& message) const {
+    offset = std::min(offset, text_.size());
+    const size_t lineEnd = offset == 0 ? std::string_view::npos : text_.rfind('\n', offset - 1);
+    const size_t from = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+    const size_t line = size_t(std::count(text_.begin(), text_.begin() + long(from), '\n')) + 1;
+    size_t column = 1;
+    for (size_t i = from; i < offset; ++i)
+      if ((uint8_t(text_[i]) & 0xC0) != 0x80) ++column;
+    throw ETextError(line, column, message);
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  TLexeme next_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+TStreamObject ParseText(std::string_view text) {
+  return TParser(text).File();
+}

@@ -1,0 +1,308 @@
+#include "TextWriter.h"
+
+#include <cstdio>
+
+#include "NumberText.h"
+#include "TextSyntax.h"
+
+namespace {
+
+std::string Hex(uint64_t value, int digits) {
+  char buffer[17];
+  std::snprintf(buffer, sizeof buffer, "%0*llX", digits, static_cast<unsigned long long>(value));
+  return buffer;
+}
+
+// The code point of a well-formed UTF-8 sequence at `s[i]`, and its length; 0 for none.
+size_t Utf8Sequence(std::string_view s, size_t i, char32_t& point) {
+  const auto byte = [&](size_t k) { return uint8_t(s[i + k]); };
+  const uint8_t lead = byte(0);
+  size_t length;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    point = point << 6 | (byte(k) & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+void AppendUtf8(std::string& out, char32_t point) {
+  if (point < 0x80) {
+    out += char(point);
+  } else if (point < 0x800) {
+    out += char(0xC0 | point >> 6);
+    out += char(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += char(0xE0 | point >> 12);
+    out += char(0x80 | (point >> 6 & 0x3F));
+    out += char(0x80 | (point & 0x3F));
+  } else {
+    out += char(0xF0 | point >> 18);
+    out += char(0x80 | (point >> 12 & 0x3F));
+    out += char(0x80 | (point >> 6 & 0x3F));
+    out += char(0x80 | (point & 0x3F));
+  }
+}
+
+// The escape of a character that is not written as itself, or nothing.
+const char* ShortEscape(char32_t c) {
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\n':
+      return "\\n";
+    case '\t':
+      return "\\t";
+    case '\r':
+      return "\\r";
+    default:
+      return nullptr;
+  }
+}
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Bytes in quotes: well-formed UTF-8 as it is, other bytes and controls as \xHH.
+std::string QuotedBytes(std::string_view s) {
+  std::string out = "\"";
+  for (size_t i = 0; i < s.size();) {
+    char32_t point = uint8_t(s[i]);
+    const size_t length = point < 0x80 ? 1 : Utf8Sequence(s, i, point);
+    if (const char* escape = ShortEscape(point); escape && length == 1) {
+      out += escape;
+    } else if (length == 0 || IsControl(point)) {
+      for (size_t k = 0; k < std::max<size_t>(length, 1); ++k)
+        out += "\\x" + Hex(uint8_t(s[i + k]), 2);
+    } else {
+      out.append(s.substr(i, length));
+    }
+    i += std::max<size_t>(length, 1);
+  }
+  return out + '"';
+}
+
+// UTF-16 units in quotes: characters as UTF-8, lone surrogates and controls as \u{H}.
+std::string QuotedUnits(const std::u16string& units) {
+  std::string out = "\"";
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t point = units[i];
+    if (point >= 0xD800 && point <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      point = 0x10000 + ((point - 0xD800) << 10) + (units[++i] - 0xDC00);
+    }
+    if (const char* escape = ShortEscape(point)) {
+      out += escape;
+    } else if (IsControl(point) || (point >= 0xD800 && point <= 0xDFFF)) {
+      out += "\\u{" + Hex(point, 1) + "}";
+    } else {
+      AppendUtf8(out, point);
+    }
+  }
+  return out + '"';
+}
+
+std::string Name(std::string_view name, bool dotted) {
+  return IsBareName(name, dotted) ? std::string(name) : QuotedBytes(name);
+}
+
+std::string Integer(const TStreamInteger& i) {
+  const std::string digits = std::to_string(i.value);
+  if (SmallestIntegerTag(i.value) == i.tag) return digits;
+  return std::string(IntegerTagKeyword(i.tag)) + ' ' + digits;
+}
+
+class TWriter {
+ public:
+  std::string Text(const TStreamObject& root) {
+    Object(root, 0);
+    return std::move(out_);
+  }
+
+ private:
+  void Object(const TStreamObject& object, int level) {
+    Indent(level);
+    if (object.flags) out_ += Flags(object);
+    out_ += Name(object.className, false) + ' ' + Name(object.name, false) + " {";
+    if (object.properties.empty() && object.children.empty()) {
+      out_ += "}\n";
+      return;
+    }
+    out_ += '\n';
+    Properties(object.properties, level + 1);
+    for (const TStreamObject& child : object.children) Object(child, level + 1);
+    Indent(level);
+    out_ += "}\n";
+  }
+
+  static std::string Flags(const TStreamObject& object) {
+    std::string text = "[";
+    const auto add = [&](const std::string& part) {
+      if (text.size() > 1) text += ", ";
+      text += part;
+    };
+    if (*object.flags & 1u << ffInherited) add("inherited");
+    if (object.position) add("position " + Integer(*object.position));
+    if (*object.flags & 1u << ffInline) add("inline");
+    if (*object.flags & 8u) add("bit3");
+    return text + "] ";
+  }
+
+  void Properties(const std::vector<TStreamProperty>& properties, int level) {
+    for (const TStreamProperty& p : properties) {
+      Indent(level);
+      out_ += Name(p.name, true) + " = ";
+      Value(p.value, level);
+      out_ += '\n';
+    }
+  }
+
+  void Value(const TStreamValue& v, int level) {
+    switch (v.tag) {
+      case vaNull:
+        out_ += "null";
+        break;
+      case vaFalse:
+        out_ += "false";
+        break;
+      case vaTrue:
+        out_ += "true";
+        break;
+      case vaNil:
+        out_ += "nil";
+        break;
+      case vaInt8:
+      case vaInt16:
+      case vaInt32:
+      case vaInt64:
+        out_ += Integer({v.tag, v.integer});
+        break;
+      case vaString:
+        out_ += QuotedBytes(v.bytes);
+        break;
+      case vaLString:
+        out_ += "long " + QuotedBytes(v.bytes);
+        break;
+      case vaWString:
+        out_ += "wide " + QuotedUnits(v.units);
+        break;
+      case vaUString:
+        out_ += "unicode " + QuotedUnits(v.units);
+        break;
+      case vaIdent:
+        if (IsBareName(v.bytes, true) && !IsValueKeyword(v.bytes))
+          out_ += v.bytes;
+        else
+          out_ += "ident " + QuotedBytes(v.bytes);
+        break;
+      case vaSet:
+        out_ += '[';
+        for (size_t i = 0; i < v.names.size(); ++i)
+          out_ += (i ? ", " : "") + Name(v.names[i], true);
+        out_ += ']';
+        break;
+      case vaList:
+        out_ += '(';
+        for (size_t i = 0; i < v.values.size(); ++i) {
+          if (i) out_ += ", ";
+          Value(v.values[i], level);
+        }
+        out_ += ')';
+        break;
+      case vaCollection:
+        Collection(v.items, level);
+        break;
+      case vaBinary:
+        Binary(v.bytes, level);
+        break;
+      case vaSingle:
+        out_ += "single " + SingleText(uint32_t(v.bits)).value_or("bits " + Hex(v.bits, 8));
+        break;
+      case vaDate:
+        out_ += "date " + DoubleText(v.bits).value_or("bits " + Hex(v.bits, 16));
+        break;
+      case vaExtended:
+        out_ += "extended " + ExtendedText(v.bits, v.signAndExponent)
+                                  .value_or("bits " + Hex(v.signAndExponent, 4) + Hex(v.bits, 16));
+        break;
+      case vaCurrency:
+        out_ += "currency " + CurrencyText(v.integer);
+        break;
+      default:
+        break;  // not in a decoded tree
+    }
+  }
+
+  void Collection(const std::vector<TStreamItem>& items, int level) {
+    out_ += "collection {";
+    if (items.empty()) {
+      out_ += '}';
+      return;
+    }
+    out_ += '\n';
+    for (const TStreamItem& item : items) {
+      Indent(level + 1);
+      out_ += "item ";
+      if (item.order) out_ += Integer(*item.order) + ' ';
+      if (item.properties.empty()) {
+        out_ += "{}\n";
+        continue;
+      }
+      out_ += "{\n";
+      Properties(item.properties, level + 2);
+      Indent(level + 1);
+      out_ += "}\n";
+    }
+    Indent(level);
+    out_ += '}';
+  }
+
+  // Up to 32 bytes on the line of the property, longer data 32 bytes a line.
+  void Binary(std::string_view bytes, int level) {
+    constexpr size_t kLine = 32;
+    out_ += "binary {";
+    if (bytes.empty()) {
+      out_ += '}';
+      return;
+    }
+    if (bytes.size() <= kLine) {
+      out_ += ' ';
+      for (char b : bytes) out_ += Hex(uint8_t(b), 2);
+      out_ += " }";
+      return;
+    }
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (i % kLine == 0) {
+        out_ += '\n';
+        Indent(level + 1);
+      }
+      out_ += Hex(uint8_t(bytes[i]), 2);
+    }
+    out_ += '\n';
+    Indent(level);
+    out_ += '}';
+  }
+
+  void Indent(int level) { out_.append(size_t(2 * level), ' '); }
+
+  std::string out_;
+};
+
+}  // namespace
+
+std::string WriteText(const TStreamObject& root) {
+  return TWriter().Text(root);
+}
