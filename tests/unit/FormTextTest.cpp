@@ -187,6 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextErrorCase{"short_string_too_long", "T F { A = \"" + std::string(256, 'x') + "\" }",
                       "1:11: a string of 256 bytes: a short string holds at most 255 (write long "
                       "\"...\")"},
+        TextErrorCase{"name_too_long", "T " + std::string(256, 'F') + " {}",
+                      "1:3: a name of 256 bytes: names hold at most 255"},
         TextErrorCase{"integer_does_not_fit", "T F { A = int8 200 }",
                       "1:16: the integer does not fit int8"},
         TextErrorCase{"beyond_64_bits", "T F { A = 9223372036854775808 }",

@@ -260,7 +260,12 @@ class TParser {
 
   // A class, object, property or set member name: bare or quoted.
   std::string Name(const char* what) {
-    if (next_.kind == TToken::Word) return std::string(Take().text);
+    if (next_.kind == TToken::Word) {
+      if (next_.text.size() > kShortStringLimit)
+        Fail(next_.offset, std::string("a name of ") + std::to_string(next_.text.size()) +
+                               " bytes: names hold at most 255");
+      return std::string(Take().text);
+    }
     if (next_.kind == TToken::String) return ShortString(Take());
     Fail(next_.offset, std::string("expected ") + what);
   }

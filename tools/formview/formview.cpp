@@ -1,0 +1,91 @@
+// formview IN.txt: shows the window that a form description in the text form describes, built
+// by the class library's own classes as a program would build it, the way a designer checks a
+// window. The description is read into a form of its own that declares no handlers: each event
+// bound to a handler by name is listed on standard output and left unbound, and the window
+// shows. A fault in the text or a description that does not read is reported on standard error
+// with exit status 1; closing the window ends with status 0.
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "StreamEncoder.h"
+#include "TextParser.h"
+#include "application/Application.h"
+#include "base/ClassRegistry.h"
+#include "controls/CustomForm.h"
+#include "embedded/Resources.h"
+
+namespace {
+
+// The form the description is read into: its own name, nothing declared.
+class TPreviewForm : public TForm {
+  PUBLISHED_CLASS
+ public:
+  using TForm::TForm;
+};
+
+// Whether the value names a handler: an identifier, or a tag the reader takes for one.
+bool NamesHandler(const TStreamValue& v) {
+  return v.tag == vaIdent || v.tag == vaNull || v.tag == vaFalse || v.tag == vaTrue;
+}
+std::string HandlerName(const TStreamValue& v) {
+  return v.tag == vaIdent ? v.bytes : v.tag == vaNull ? "Null" : v.tag == vaTrue ? "True" : "False";
+}
+
+// Lists the events of `object` and its children that name handlers, and unbinds them. A class
+// the library does not know is left to the reader, which reports it.
+void UnbindHandlers(TStreamObject& object, const TClassInfo* cls) {
+  for (TStreamProperty& p : object.properties) {
+    const TPropInfo* property = cls ? cls->FindProperty(p.name) : nullptr;
+    if (!property || property->kind != TPropKind::Event || !NamesHandler(p.value)) continue;
+    std::cout << "not bound: " << object.name << '.' << p.name << " = " << HandlerName(p.value)
+              << '\n';
+    p.value = TStreamValue{.tag = vaNil};
+  }
+  for (TStreamObject& child : object.children)
+    UnbindHandlers(child, FindRegisteredClass(child.className));
+}
+
+}  // namespace
+
+constinit const TClassInfo TPreviewForm::classInfo{
+    .name = "TPreviewForm", .parent = &TForm::classInfo, .create = CreatorOf<TPreviewForm>()};
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: formview [toolkit options] IN.txt\n";
+    return 2;
+  }
+  const char* path = argv[argc - 1];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "formview: cannot read " << path << '\n';
+    return 2;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+  TResourceList resources;
+  try {
+    TStreamObject root = ParseText(text);
+    UnbindHandlers(root, &TPreviewForm::classInfo);
+    resources.Add(RT_RCDATA, "TPREVIEWFORM", EncodeStream(root));
+  } catch (const ETextError& e) {
+    std::cerr << path << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
+    return 1;
+  }
+  std::cout.flush();
+  SetResources(&resources);
+  RequireDerivedFormResource = true;
+  Application->Initialize();
+  TPreviewForm* form = nullptr;
+  try {
+    Application->CreateForm(form);
+  } catch (const Exception& e) {
+    std::cerr << path << ": " << e.ClassName() << ": " << e.Message() << '\n';
+    return 1;
+  }
+  Application->Run();
+  return 0;
+}
