@@ -44,9 +44,7 @@ void ReadGenerated(benchmark::State& state) {
   const std::span data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>(nullptr);
-    std::vector<TComponent*> read;
-    TReader(data).ReadRootComponent(*form, read);
-    for (TComponent* c : read) c->Loaded();
+    ReadComponents(*form, data);
     benchmark::DoNotOptimize(form->ComponentCount());
   }
   state.SetItemsProcessed(state.iterations() * children);

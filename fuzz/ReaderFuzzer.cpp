@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "../tests/unit/Probes.h"
 #include "base/Exceptions.h"
@@ -11,10 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TProbeForm root(nullptr);
-  std::vector<TComponent*> read;
   try {
-    TReader(std::span(data, size)).ReadRootComponent(root, read);
-    for (TComponent* c : read) c->Loaded();
+    ReadComponents(root, std::span(data, size));
   } catch (const Exception&) {
   }
   ProbeLog().clear();

@@ -11,10 +11,8 @@ std::vector<const TClassInfo*>& Registry() {
 }
 }  // namespace
 
-bool RegisterClass(const TClassInfo& cls) {
-  if (FindRegisteredClass(cls.name) == &cls) return false;
-  Registry().push_back(&cls);
-  return true;
+TClassRegistration::TClassRegistration(const TClassInfo& cls) {
+  if (FindRegisteredClass(cls.name) != &cls) Registry().push_back(&cls);
 }
 
 const TClassInfo* FindRegisteredClass(std::string_view name) {

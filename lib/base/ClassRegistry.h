@@ -4,7 +4,12 @@
 
 #include "base/TypeInfo.h"
 
-// The classes that streams may name without a declared field: registered once, looked up by
-// name without regard to ASCII case.
-bool RegisterClass(const TClassInfo& cls);
+// The classes that streams may name without a declared field, looked up by name without regard
+// to ASCII case. A class registers itself with one static registration object beside its table:
+//   const TClassRegistration kRegistration(TButton::classInfo);
+class TClassRegistration {
+ public:
+  // Registers `cls`; a class registered before stays registered once.
+  explicit TClassRegistration(const TClassInfo& cls);
+};
 const TClassInfo* FindRegisteredClass(std::string_view name);

@@ -11,9 +11,9 @@ std::vector<std::span<const TIntegerConstant>>& Tables() {
 }
 }  // namespace
 
-bool RegisterIntegerConstants(std::span<const TIntegerConstant> constants) {
+TIntegerConstantsRegistration::TIntegerConstantsRegistration(
+    std::span<const TIntegerConstant> constants) {
   Tables().push_back(constants);
-  return true;
 }
 
 std::optional<int32_t> FindIntegerConstant(std::string_view name) {

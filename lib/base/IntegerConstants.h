@@ -12,5 +12,10 @@ struct TIntegerConstant {
   int32_t value;
 };
 
-bool RegisterIntegerConstants(std::span<const TIntegerConstant> constants);
+// Registers a table of constants, with one static object beside the table:
+//   const TIntegerConstantsRegistration kModalResultNames(kModalResults);
+class TIntegerConstantsRegistration {
+ public:
+  explicit TIntegerConstantsRegistration(std::span<const TIntegerConstant> constants);
+};
 std::optional<int32_t> FindIntegerConstant(std::string_view name);

@@ -45,6 +45,13 @@ const THandlerInfo* TClassInfo::FindHandler(std::string_view wanted) const {
 const TClassInfo* TClassInfo::FindFieldClass(std::string_view className) const {
   for (const TClassInfo* c = this; c; c = c->parent)
     for (const TFieldInfo& f : c->fields)
-      if (SameText(f.fieldClass->name, className)) return f.fieldClass;
+      if (f.fieldClass->create && SameText(f.fieldClass->name, className)) return f.fieldClass;
   return nullptr;
+}
+
+bool TClassInfo::SkipsProperty(std::string_view name) const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    for (std::string_view skipped : c->skippedProperties)
+      if (SameText(skipped, name)) return true;
+  return false;
 }

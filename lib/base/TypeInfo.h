@@ -116,13 +116,18 @@ struct TClassInfo {
   std::span<const TPropInfo> properties;
   std::span<const TFieldInfo> fields;
   std::span<const THandlerInfo> handlers;
+  // Property names that descriptions of older versions store for objects of this class and
+  // that the reader passes over.
+  std::span<const std::string_view> skippedProperties;
 
   bool InheritsFrom(const TClassInfo& ancestor) const;
   const TPropInfo* FindProperty(std::string_view name) const;
   const TFieldInfo* FindField(std::string_view name) const;
   const THandlerInfo* FindHandler(std::string_view name) const;
-  // The class of a declared component field whose class is named `className`.
+  // The creatable class of a declared component field whose class is named `className`.
   const TClassInfo* FindFieldClass(std::string_view className) const;
+  // Whether the class or an ancestor passes over stored properties named `name`.
+  bool SkipsProperty(std::string_view name) const;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -21,14 +21,16 @@ constexpr TIntegerConstant kModalResults[] = {
     {"mrAll", mrAll},           {"mrNoToAll", mrNoToAll},
     {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose},
 };
-[[maybe_unused]] const bool kRegistered =
-    RegisterClass(TButton::classInfo) && RegisterIntegerConstants(kModalResults);
+const TIntegerConstantsRegistration kModalResultNames(kModalResults);
 }  // namespace
 
 constinit const TClassInfo TButton::classInfo{.name = "TButton",
                                               .parent = &TWinControl::classInfo,
                                               .create = CreatorOf<TButton>(),
                                               .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TButton::classInfo);
+}  // namespace
 
 void TButton::Click() {
   if (modalResult_ != mrNone)

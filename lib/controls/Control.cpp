@@ -12,7 +12,7 @@ constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
 };
 // Colours may be stored by name wherever a control publishes one.
-[[maybe_unused]] const bool kColorNamesRegistered = RegisterIntegerConstants(ColorConstants());
+const TIntegerConstantsRegistration kColorNames(ColorConstants());
 }  // namespace
 
 constinit const TClassInfo TControl::classInfo{

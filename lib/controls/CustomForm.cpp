@@ -4,7 +4,6 @@
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "streaming/DescriptionLoading.h"
-#include "streaming/SkippedProperties.h"
 
 namespace {
 constexpr TPropInfo kPublished[] = {
@@ -23,19 +22,18 @@ constexpr TPropInfo kPublished[] = {
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.
-[[maybe_unused]] const bool kSkipped =
-    RegisterSkippedProperty(TForm::classInfo, "OldCreateOrder") &&
-    RegisterSkippedProperty(TForm::classInfo, "TextHeight") &&
-    RegisterSkippedProperty(TForm::classInfo, "Scaled") &&
-    RegisterSkippedProperty(TForm::classInfo, "TransparentColorValue");
+constexpr std::string_view kSkipped[] = {"OldCreateOrder", "TextHeight", "Scaled",
+                                         "TransparentColorValue"};
 
 TFormHost* host = nullptr;
 }  // namespace
 
 constinit const TClassInfo TCustomForm::classInfo{
     .name = "TCustomForm", .parent = &TWinControl::classInfo, .properties = kPublished};
-constinit const TClassInfo TForm::classInfo{
-    .name = "TForm", .parent = &TCustomForm::classInfo, .create = CreatorOf<TForm>()};
+constinit const TClassInfo TForm::classInfo{.name = "TForm",
+                                            .parent = &TCustomForm::classInfo,
+                                            .create = CreatorOf<TForm>(),
+                                            .skippedProperties = kSkipped};
 
 bool RequireDerivedFormResource = false;
 

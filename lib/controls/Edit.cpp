@@ -21,13 +21,15 @@ constexpr TPropInfo kPublished[] = {
     Property<&TEdit::SetTabStop>("TabStop"),
     Property<&TEdit::SetColor>("Color"),
 };
-[[maybe_unused]] const bool kRegistered = RegisterClass(TEdit::classInfo);
 }  // namespace
 
 constinit const TClassInfo TEdit::classInfo{.name = "TEdit",
                                             .parent = &TWinControl::classInfo,
                                             .create = CreatorOf<TEdit>(),
                                             .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TEdit::classInfo);
+}  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {}
 

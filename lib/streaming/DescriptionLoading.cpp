@@ -13,14 +13,9 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base) {
   for (const TClassInfo* c = &instance.ClassType(); c && c != &base; c = c->parent)
     chain.push_back(c);
 
-  bool found = false;
-  std::vector<TComponent*> read;
-  for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-    const auto description = FindDescription((*c)->name);
-    if (!description) continue;
-    found = true;
-    TReader(*description).ReadRootComponent(instance, read);
-  }
-  for (TComponent* component : read) component->Loaded();
-  return found;
+  std::vector<TResourceBytes> descriptions;
+  for (auto c = chain.rbegin(); c != chain.rend(); ++c)
+    if (const auto description = FindDescription((*c)->name)) descriptions.push_back(*description);
+  ReadComponents(instance, descriptions);
+  return !descriptions.empty();
 }

@@ -8,7 +8,7 @@
 class TNestingLevel {
  public:
   explicit TNestingLevel(int& depth) : depth_(depth) {
-    if (++depth_ > MaxStreamDepth) throw EEndOfStream();
+    if (++depth_ > MaxStreamDepth) throw ENestedTooDeep();
   }
   ~TNestingLevel() { --depth_; }
   TNestingLevel(const TNestingLevel&) = delete;

@@ -10,7 +10,6 @@
 #include "base/Text.h"
 #include "streaming/Extended.h"
 #include "streaming/NestingLevel.h"
-#include "streaming/SkippedProperties.h"
 #include "streaming/StreamErrors.h"
 
 namespace {
@@ -43,8 +42,18 @@ std::string FloatText(double value) {
 }
 }  // namespace
 
-void SetReadObserver(TReadObserver* newObserver) {
-  observer = newObserver;
+TReadObserverScope::TReadObserverScope(TReadObserver& installed) : outer_(observer) {
+  observer = &installed;
+}
+TReadObserverScope::~TReadObserverScope() {
+  observer = outer_;
+}
+
+void ReadComponents(TComponent& root, std::span<const std::span<const uint8_t>> streams) {
+  std::vector<TComponent*> read;
+  for (const std::span<const uint8_t> stream : streams)
+    TReader(stream).ReadRootComponent(root, read);
+  for (TComponent* component : read) component->Loaded();
 }
 
 void TReader::Report(std::string_view name, std::string_view value) {
@@ -131,9 +140,7 @@ void TReader::ReadChild(TComponent& parent) {
 }
 
 const TClassInfo& TReader::FindComponentClass(std::string_view className) const {
-  for (const TClassInfo* c = &root_->ClassType(); c; c = c->parent)
-    for (const TFieldInfo& f : c->fields)
-      if (f.fieldClass->create && SameText(f.fieldClass->name, className)) return *f.fieldClass;
+  if (const TClassInfo* declared = root_->ClassType().FindFieldClass(className)) return *declared;
   const TClassInfo* registered = FindRegisteredClass(className);
   if (registered && registered->create && registered->InheritsFrom(TComponent::classInfo))
     return *registered;
@@ -175,7 +182,7 @@ void TReader::ReadProperty(TPersistent& instance) {
       rest.remove_prefix(dot + 1);
     }
     if (!property) {
-      if (IsSkippedProperty(instance.ClassType(), storedName)) {
+      if (instance.ClassType().SkipsProperty(storedName)) {
         SkipValue();
         Report(storedName, "(passed over)");
         return;
@@ -203,80 +210,97 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
   }
   if (!property.HasSetter()) throw EReadError(msg::PropertyReadOnly);
 
-  const TValueType type = ReadValueType();
-  switch (property.kind) {
-    case TPropKind::Integer: {
-      const int32_t value = ReadInteger(type);
-      property.setOrdinal(instance, value);
-      if (observer) Report(storedName, std::to_string(value));
-      break;
-    }
-    case TPropKind::Int64: {
-      const int64_t value = ReadInt64(type);
-      property.setOrdinal(instance, value);
-      if (observer) Report(storedName, std::to_string(value));
-      break;
-    }
-    case TPropKind::Float: {
-      const double value = ReadFloat(type);
-      property.setFloat(instance, value);
-      if (observer) Report(storedName, FloatText(value));
-      break;
-    }
-    case TPropKind::Text: {
-      const std::string value = ReadText(type);
-      property.setText(instance, value);
-      if (observer) Report(storedName, '"' + value + '"');
-      break;
-    }
-    case TPropKind::Boolean:
-      if (type != vaFalse && type != vaTrue) InvalidValue();
-      property.setOrdinal(instance, type == vaTrue);
-      Report(storedName, type == vaTrue ? "True" : "False");
-      break;
-    case TPropKind::Enumeration: {
-      const int value = property.enumInfo->ValueOf(ReadIdentifier(type));
-      if (value < 0) InvalidValue();
-      property.setOrdinal(instance, value);
-      Report(storedName, property.enumInfo->NameOf(value));
-      break;
-    }
-    case TPropKind::Set: {
-      if (type != vaSet) InvalidValue();
-      uint32_t bits = 0;
-      for (std::string_view name; !(name = cursor_.ReadShortString()).empty();) {
-        const int member = property.enumInfo->ValueOf(name);
-        if (member >= 0 && member < 32) bits |= 1u << member;
-      }
-      property.setOrdinal(instance, bits);
-      if (observer) Report(storedName, SetText(*property.enumInfo, bits));
-      break;
-    }
-    case TPropKind::Event: {
-      if (type == vaNil) {
-        property.setEvent(instance, {});
-        Report(storedName, "nil");
-        break;
-      }
-      const THandlerInfo* handler = root_->ClassType().FindHandler(ReadIdentifier(type));
-      if (!handler) InvalidValue();
-      property.setEvent(instance, TNotifyEvent{root_, handler->code});
-      Report(storedName, handler->name);
-      break;
-    }
-    case TPropKind::Object:
-      if (type == vaNil) {
-        property.setObject(instance, nullptr);
-        Report(storedName, "nil");
-      } else {
-        // Components may be named before their records are read: assigned once the root is.
-        const std::string_view name = ReadIdentifier(type);
-        if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
-        fixups_.push_back({&instance, &property, storedName, root_, name});
-        Report(storedName, name);
-      }
-      break;
+  // One decoder per property kind, in the order of TPropKind.
+  using Decoder = void (TReader::*)(TPersistent&, const TPropInfo&, std::string_view, TValueType);
+  static constexpr Decoder kDecoders[] = {
+      &TReader::ReadIntegerValue, &TReader::ReadInt64Value, &TReader::ReadFloatValue,
+      &TReader::ReadTextValue,    &TReader::ReadEventValue, &TReader::ReadEnumerationValue,
+      &TReader::ReadBooleanValue, &TReader::ReadSetValue,   &TReader::ReadReferenceValue,
+  };
+  static_assert(std::size(kDecoders) == size_t(TPropKind::Object) + 1);
+  (this->*kDecoders[size_t(property.kind)])(instance, property, storedName, ReadValueType());
+}
+
+void TReader::ReadIntegerValue(TPersistent& instance, const TPropInfo& property,
+                               std::string_view storedName, TValueType type) {
+  const int32_t value = ReadInteger(type);
+  property.setOrdinal(instance, value);
+  if (observer) Report(storedName, std::to_string(value));
+}
+
+void TReader::ReadInt64Value(TPersistent& instance, const TPropInfo& property,
+                             std::string_view storedName, TValueType type) {
+  const int64_t value = ReadInt64(type);
+  property.setOrdinal(instance, value);
+  if (observer) Report(storedName, std::to_string(value));
+}
+
+void TReader::ReadFloatValue(TPersistent& instance, const TPropInfo& property,
+                             std::string_view storedName, TValueType type) {
+  const double value = ReadFloat(type);
+  property.setFloat(instance, value);
+  if (observer) Report(storedName, FloatText(value));
+}
+
+void TReader::ReadTextValue(TPersistent& instance, const TPropInfo& property,
+                            std::string_view storedName, TValueType type) {
+  const std::string value = ReadText(type);
+  property.setText(instance, value);
+  if (observer) Report(storedName, '"' + value + '"');
+}
+
+void TReader::ReadBooleanValue(TPersistent& instance, const TPropInfo& property,
+                               std::string_view storedName, TValueType type) {
+  if (type != vaFalse && type != vaTrue) InvalidValue();
+  property.setOrdinal(instance, type == vaTrue);
+  Report(storedName, type == vaTrue ? "True" : "False");
+}
+
+void TReader::ReadEnumerationValue(TPersistent& instance, const TPropInfo& property,
+                                   std::string_view storedName, TValueType type) {
+  const int value = property.enumInfo->ValueOf(ReadIdentifier(type));
+  if (value < 0) InvalidValue();
+  property.setOrdinal(instance, value);
+  Report(storedName, property.enumInfo->NameOf(value));
+}
+
+void TReader::ReadSetValue(TPersistent& instance, const TPropInfo& property,
+                           std::string_view storedName, TValueType type) {
+  if (type != vaSet) InvalidValue();
+  uint32_t bits = 0;
+  for (std::string_view name; !(name = cursor_.ReadShortString()).empty();) {
+    const int member = property.enumInfo->ValueOf(name);
+    if (member >= 0 && member < 32) bits |= 1u << member;
   }
+  property.setOrdinal(instance, bits);
+  if (observer) Report(storedName, SetText(*property.enumInfo, bits));
+}
+
+void TReader::ReadEventValue(TPersistent& instance, const TPropInfo& property,
+                             std::string_view storedName, TValueType type) {
+  if (type == vaNil) {
+    property.setEvent(instance, {});
+    Report(storedName, "nil");
+    return;
+  }
+  const THandlerInfo* handler = root_->ClassType().FindHandler(ReadIdentifier(type));
+  if (!handler) InvalidValue();
+  property.setEvent(instance, TNotifyEvent{root_, handler->code});
+  Report(storedName, handler->name);
+}
+
+void TReader::ReadReferenceValue(TPersistent& instance, const TPropInfo& property,
+                                 std::string_view storedName, TValueType type) {
+  if (type == vaNil) {
+    property.setObject(instance, nullptr);
+    Report(storedName, "nil");
+    return;
+  }
+  // Components may be named before their records are read: assigned once the root is.
+  const std::string_view name = ReadIdentifier(type);
+  if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
+  fixups_.push_back({&instance, &property, storedName, root_, name});
+  Report(storedName, name);
 }
 
 void TReader::ReadCollection(TCollection& collection) {
@@ -353,11 +377,9 @@ void TReader::SkipValue() {
     case vaLString:
       return cursor_.Skip(cursor_.ReadUInt32());
     case vaWString:
-    case vaUString: {
-      const uint64_t bytes = uint64_t(cursor_.ReadUInt32()) * 2;
-      if (bytes > cursor_.Remaining()) throw EEndOfStream();
-      return cursor_.Skip(size_t(bytes));
-    }
+    case vaUString:
+      cursor_.ReadCountedUtf16();
+      return;
     case vaSet:
       while (!cursor_.ReadShortString().empty()) {
       }
@@ -424,10 +446,8 @@ std::string TReader::ReadText(TValueType type) {
       return std::string(cursor_.ReadBytes(cursor_.ReadUInt32()));
     case vaWString:
     case vaUString: {
-      const uint64_t bytes = uint64_t(cursor_.ReadUInt32()) * 2;
-      if (bytes > cursor_.Remaining()) throw EEndOfStream();
       std::string text;
-      AppendUtf16AsUtf8(text, cursor_.ReadBytes(size_t(bytes)));
+      AppendUtf16AsUtf8(text, cursor_.ReadCountedUtf16());
       return text;
     }
     default:

@@ -24,8 +24,25 @@ class TReadObserver {
   virtual void PropertyRead(std::string_view name, std::string_view value, int level) = 0;
   virtual void ReadingFailed(size_t position) = 0;
 };
-// The observer of every reader from now on; null for none.
-void SetReadObserver(TReadObserver* observer);
+// Installs an observer of every reader for as long as it lives, and removes it again.
+class TReadObserverScope {
+ public:
+  explicit TReadObserverScope(TReadObserver& observer);
+  ~TReadObserverScope();
+  TReadObserverScope(const TReadObserverScope&) = delete;
+  TReadObserverScope& operator=(const TReadObserverScope&) = delete;
+
+ private:
+  TReadObserver* outer_;
+};
+
+// The one way to read descriptions: reads each stream in turn into `root` (each with its own
+// reader), then gives every component read its loaded notification once, in reading order, the
+// root first. After a failure nobody is notified and the failure passes on.
+void ReadComponents(TComponent& root, std::span<const std::span<const uint8_t>> streams);
+inline void ReadComponents(TComponent& root, std::span<const uint8_t> stream) {
+  ReadComponents(root, std::span(&stream, 1));
+}
 
 // Reads one component stream ("TPF0" and one object record) into an existing root component:
 // the root's stored properties, then its children, created with the root as owner, stored in
@@ -70,6 +87,17 @@ class TReader {
   void ReadProperty(TPersistent& instance);
   void ReadPropertyValue(TPersistent& instance, const TPropInfo& property,
                          std::string_view storedName);
+  // The decoders of the property kinds: each takes the value's tag and its payload and assigns
+  // the value, or refuses a tag its kind does not accept.
+  void ReadIntegerValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadInt64Value(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadFloatValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadTextValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadBooleanValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadEnumerationValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadSetValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadEventValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadReferenceValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadCollection(TCollection& collection);
   void Report(std::string_view name, std::string_view value);
   void ResolveFixups();

@@ -26,3 +26,10 @@ uint64_t TStreamCursor::ReadLittleEndian(size_t width) {
   for (size_t i = width; i-- > 0;) value = value << 8 | uint8_t(bytes[i]);
   return value;
 }
+
+std::string_view TStreamCursor::ReadCountedUtf16() {
+  // Twice a 32-bit count can pass the size of memory on a 32-bit machine: compared in 64 bits.
+  const uint64_t bytes = uint64_t(ReadUInt32()) * 2;
+  if (bytes > Remaining()) throw EEndOfStream();
+  return ReadBytes(size_t(bytes));
+}

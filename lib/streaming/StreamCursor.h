@@ -26,6 +26,8 @@ class TStreamCursor {
   std::string_view ReadBytes(size_t count);
   // A length byte and that many bytes.
   std::string_view ReadShortString() { return ReadBytes(ReadByte()); }
+  // A 4-byte count of UTF-16 code units and the units, as bytes in place.
+  std::string_view ReadCountedUtf16();
   void Skip(size_t count) { ReadBytes(count); }
 
  private:

@@ -3,11 +3,19 @@
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 
-// The stream ended before the record it holds did. It is an EReadError "Read Error" that no
-// property wraps, so that a cut stream always reports the same.
+// The stream ended before the record it holds did, or a stored length runs past its end:
+// EReadError "Read Error" (wrapped with the property's name when it happens inside a property
+// entry, as every failure there is).
 class EEndOfStream : public EReadError {
  public:
   EEndOfStream() : EReadError(msg::ReadError) {}
+};
+
+// Objects, lists or collections nested deeper than MaxStreamDepth: also "Read Error", and
+// wrapped the same way inside a property entry.
+class ENestedTooDeep : public EReadError {
+ public:
+  ENestedTooDeep() : EReadError(msg::ReadError) {}
 };
 
 // A property error already wrapped with the object and property it concerns.

@@ -34,7 +34,6 @@ constexpr THandlerInfo kRootHandlers[] = {
     Handler<&TProbeRoot::NamedTrue>("True")};
 constexpr TFieldInfo kFormFields[] = {Field<&TProbeForm::Probe1>("Probe1")};
 
-[[maybe_unused]] const bool kRegistered = RegisterClass(TProbe::classInfo);
 }  // namespace
 
 constinit const TClassInfo TProbeItem::classInfo{
@@ -45,6 +44,9 @@ constinit const TClassInfo TProbe::classInfo{.name = "TProbe",
                                              .parent = &TComponent::classInfo,
                                              .create = CreatorOf<TProbe>(),
                                              .properties = kProbeProps};
+namespace {
+const TClassRegistration kProbeRegistration(TProbe::classInfo);
+}  // namespace
 constinit const TClassInfo TProbeRoot::classInfo{.name = "TProbeRoot",
                                                  .parent = &TComponent::classInfo,
                                                  .create = CreatorOf<TProbeRoot>(),

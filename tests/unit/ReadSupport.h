@@ -13,11 +13,8 @@
 // the message of the failure, or "" when it read.
 inline std::string ReadStream(TComponent& root, const std::string& bytes,
                               std::string* errorClass = nullptr) {
-  std::vector<TComponent*> read;
   try {
-    TReader(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        .ReadRootComponent(root, read);
-    for (TComponent* c : read) c->Loaded();
+    ReadComponents(root, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   } catch (const Exception& e) {
     if (errorClass) *errorClass = std::string(e.ClassName());
     return e.Message();

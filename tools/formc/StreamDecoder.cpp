@@ -94,10 +94,8 @@ class TDecoder {
         break;
       case vaWString:
       case vaUString: {
-        const uint64_t count = cursor_.ReadUInt32();
-        if (count * 2 > cursor_.Remaining()) throw EEndOfStream();
-        const std::string_view stored = cursor_.ReadBytes(size_t(count * 2));
-        v.units.resize(size_t(count));
+        const std::string_view stored = cursor_.ReadCountedUtf16();
+        v.units.resize(stored.size() / 2);
         for (size_t i = 0; i < v.units.size(); ++i)
           v.units[i] = char16_t(uint8_t(stored[2 * i]) | uint8_t(stored[2 * i + 1]) << 8);
         break;

@@ -40,7 +40,7 @@ int Dump(std::string bytes) {
   SetResources(&resources);
   RequireDerivedFormResource = true;
   TDumper dumper;
-  SetReadObserver(&dumper);
+  const TReadObserverScope observing(dumper);
   try {
     std::unique_ptr<TForm1> form(ConstructComponent<TForm1>(nullptr));
   } catch (const Exception& e) {
