@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "../tests/unit/Probes.h"
+#include "Probes.h"
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
 

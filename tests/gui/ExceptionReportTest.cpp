@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../unit/StreamBuilder.h"
+#include "StreamBuilder.h"
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "base/DebugLog.h"

@@ -4,8 +4,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include "../unit/StreamBuilder.h"
 #include "GuiTestSupport.h"
+#include "IconGroupBuilder.h"
 #include "application/Application.h"
 #include "embedded/Resources.h"
 #include "gtk2/Gtk2Form.h"
@@ -65,10 +65,7 @@ TEST_F(IconList, AGroupNamingAMissingImageFailsInitialisation) {
   EXPECT_EXIT(
       {
         TResourceList list;
-        list.Add(
-            RT_GROUP_ICON, "MAINICON",
-            stream::LittleEndian(0, 2) + stream::LittleEndian(1, 2) + stream::LittleEndian(1, 2) +
-                std::string("\x10\x10\0\0\x01\0\x20\0\0\0\0\0", 12) + stream::LittleEndian(99, 2));
+        list.Add(RT_GROUP_ICON, "MAINICON", stream::IconGroup({{16, 99}}));
         SetResources(&list);
         g_timeout_add(
             10,

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "StreamBuilder.h"
+#include "IconGroupBuilder.h"
 #include "base/Exceptions.h"
 #include "embedded/Resources.h"
 #include "graphics/Icon.h"
 #include "graphics/IconDecoders.h"
 
-using stream::Byte;
+using stream::IconGroup;
 using stream::LittleEndian;
 
 namespace {
@@ -234,13 +234,6 @@ TEST(StoredIcon, AnIndependentDecoderReadsTheImages) {
 class IconLoading : public testing::Test {
  protected:
   void TearDown() override { SetResources(nullptr); }
-  static std::string Group(std::initializer_list<std::pair<int, uint16_t>> entries) {
-    std::string g = LittleEndian(0, 2) + LittleEndian(1, 2) + LittleEndian(entries.size(), 2);
-    for (auto [w, id] : entries)
-      g += Byte(uint8_t(w)) + Byte(uint8_t(w)) + std::string(2, '\0') + LittleEndian(1, 2) +
-           LittleEndian(32, 2) + LittleEndian(0, 4) + LittleEndian(id, 2);
-    return g;
-  }
   static std::string Square(int w) {
     return Bitmap(w, w, std::vector<uint32_t>(size_t(w * w), 0xFF102030),
                   std::vector<bool>(size_t(w * w), false));
@@ -258,7 +251,7 @@ TEST_F(IconLoading, MissingOrBrokenGroupLeavesTheIconEmptySilently) {
 }
 
 TEST_F(IconLoading, BrokenImageLeavesTheIconEmptySilently) {
-  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}, {32, 2}}));
+  list.Add(RT_GROUP_ICON, "MAINICON", IconGroup({{16, 1}, {32, 2}}));
   list.Add(RT_ICON, uint16_t(1), Square(16));
   list.Add(RT_ICON, uint16_t(2), "not a bitmap");
   SetResources(&list);
@@ -268,7 +261,7 @@ TEST_F(IconLoading, BrokenImageLeavesTheIconEmptySilently) {
 }
 
 TEST_F(IconLoading, EmptyGroupGivesNoImages) {
-  list.Add(RT_GROUP_ICON, "MAINICON", Group({}));
+  list.Add(RT_GROUP_ICON, "MAINICON", IconGroup({}));
   SetResources(&list);
   TIcon icon;
   EXPECT_TRUE(icon.LoadFromResourceName("MAINICON"));
@@ -277,7 +270,7 @@ TEST_F(IconLoading, EmptyGroupGivesNoImages) {
 }
 
 TEST_F(IconLoading, MissingImageRaisesResourceNotFoundWithItsId) {
-  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}, {32, 4242}}));
+  list.Add(RT_GROUP_ICON, "MAINICON", IconGroup({{16, 1}, {32, 4242}}));
   list.Add(RT_ICON, uint16_t(1), Square(16));
   SetResources(&list);
   TIcon icon;
@@ -292,7 +285,7 @@ TEST_F(IconLoading, MissingImageRaisesResourceNotFoundWithItsId) {
 TEST_F(IconLoading, NonZeroSizeBytesGoToTheBitmapDecoderEvenForPngData) {
   // An entry of 16 x 16 whose data begin with the PNG signature is decoded as a bitmap, which
   // they are not: the group cannot be loaded.
-  list.Add(RT_GROUP_ICON, "MAINICON", Group({{16, 1}}));
+  list.Add(RT_GROUP_ICON, "MAINICON", IconGroup({{16, 1}}));
   list.Add(RT_ICON, uint16_t(1), "\x89PNG\r\n\x1a\n" + std::string(100, '\0'));
   SetResources(&list);
   TIcon icon;
@@ -300,7 +293,7 @@ TEST_F(IconLoading, NonZeroSizeBytesGoToTheBitmapDecoderEvenForPngData) {
 }
 
 TEST_F(IconLoading, WindowImagesTakeTheExactWidthElseTheNarrowestWiderElseTheWidest) {
-  list.Add(RT_GROUP_ICON, "MAINICON", Group({{48, 1}, {24, 2}, {64, 3}}));
+  list.Add(RT_GROUP_ICON, "MAINICON", IconGroup({{48, 1}, {24, 2}, {64, 3}}));
   list.Add(RT_ICON, uint16_t(1), Square(48));
   list.Add(RT_ICON, uint16_t(2), Square(24));
   list.Add(RT_ICON, uint16_t(3), Square(64));
