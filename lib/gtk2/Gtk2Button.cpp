@@ -10,7 +10,7 @@ TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
   gtk_container_add(GTK_CONTAINER(outer_), gtkButton_);
   gtk_button_set_use_underline(GTK_BUTTON(gtkButton_), TRUE);
   gtk_widget_show(gtkButton_);
-  g_signal_connect(gtkButton_, "clicked", G_CALLBACK(OnClicked), this);
+  Connect(gtkButton_, "clicked", G_CALLBACK(OnClicked), this);
 }
 
 void TGtk2ButtonHandle::UpdateText() {

@@ -15,10 +15,18 @@ TGtk2ControlHandle::TGtk2ControlHandle(TWinControl& control, GtkWidget* outer,
 }
 
 TGtk2ControlHandle::~TGtk2ControlHandle() {
+  for (const Connection& c : connections_) g_signal_handler_disconnect(c.widget, c.id);
   g_object_set_data(G_OBJECT(outer_), kControlKey, nullptr);
   g_object_set_data(G_OBJECT(focusWidget_), kControlKey, nullptr);
   gtk_widget_destroy(outer_);
   g_object_unref(outer_);
+}
+
+void TGtk2ControlHandle::Connect(GtkWidget* widget, const char* signal, GCallback callback,
+                                 gpointer self, bool after) {
+  const gulong id = after ? g_signal_connect_after(widget, signal, callback, self)
+                          : g_signal_connect(widget, signal, callback, self);
+  connections_.push_back({widget, id});
 }
 
 void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {

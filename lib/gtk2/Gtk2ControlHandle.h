@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <vector>
+
 #include "controls/Control.h"
 #include "controls/WidgetSet.h"
 
@@ -29,8 +31,21 @@ class TGtk2ControlHandle : public TControlHandle {
   virtual void UpdateStyle() {}
   virtual void UpdateColor() {}
 
+  // Connects `callback` to `signal` of `widget`, with `self` as its data; the handle disconnects
+  // it again before it destroys its widgets, so that nothing calls back into a handle being
+  // destroyed.
+  void Connect(GtkWidget* widget, const char* signal, GCallback callback, gpointer self,
+               bool after = false);
+
   TWinControl& control_;
   GtkWidget* outer_;
   GtkWidget* focusWidget_;
   GtkLayout* layout_ = nullptr;
+
+ private:
+  struct Connection {
+    GtkWidget* widget;
+    gulong id;
+  };
+  std::vector<Connection> connections_;
 };

@@ -7,11 +7,12 @@
 
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
-  g_signal_connect(entry_, "changed", G_CALLBACK(OnChanged), this);
+  GtkWidget* entry = GTK_WIDGET(entry_);
+  Connect(entry, "changed", G_CALLBACK(OnChanged), this);
   // Around the entry's own handler, which selects by the user's gtk-entry-select-on-focus.
-  g_signal_connect(entry_, "grab-focus", G_CALLBACK(OnGrabFocus), this);
-  g_signal_connect_after(entry_, "grab-focus", G_CALLBACK(OnFocusGrabbed), this);
-  g_signal_connect(entry_, "style-set", G_CALLBACK(OnStyleSet), this);
+  Connect(entry, "grab-focus", G_CALLBACK(OnGrabFocus), this);
+  Connect(entry, "grab-focus", G_CALLBACK(OnFocusGrabbed), this, true);
+  Connect(entry, "style-set", G_CALLBACK(OnStyleSet), this);
 }
 
 void TGtk2EditHandle::UpdateBounds() {

@@ -6,6 +6,7 @@
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/Guard.h"
+#include "gtk2/WidgetSetCast.h"
 
 TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
     : form_(form),
@@ -42,7 +43,7 @@ TGtk2FormHandle::~TGtk2FormHandle() {
 }
 
 bool TGtk2FormHandle::AddChild(TControlHandle& child) {
-  static_cast<TGtk2ControlHandle&>(child).PlaceOn(ClientArea());
+  WidgetSetCast<TGtk2ControlHandle>(&child)->PlaceOn(ClientArea());
   return true;
 }
 
@@ -153,7 +154,7 @@ void TGtk2FormHandle::UpdateFocusChain() {
   GList* chain = nullptr;
   const std::vector<TWinControl*> order = form_.TabList();
   for (auto control = order.rbegin(); control != order.rend(); ++control) {
-    auto* handle = static_cast<TGtk2ControlHandle*>((*control)->Handle());
+    auto* handle = WidgetSetCast<TGtk2ControlHandle>((*control)->Handle());
     if (handle && (*control)->TabStop()) chain = g_list_prepend(chain, handle->Outer());
   }
   gtk_container_set_focus_chain(GTK_CONTAINER(layout_), chain);
@@ -165,7 +166,7 @@ void TGtk2FormHandle::UpdateIconList() {
   GList* icons = nullptr;
   if (form_.BorderStyle() != bsDialog && FormHost()) {
     for (const TWindowIcon* icon : {FormHost()->SmallIcon(), FormHost()->LargeIcon()})
-      if (icon) icons = g_list_append(icons, static_cast<const TGtk2WindowIcon*>(icon)->Pixbuf());
+      if (icon) icons = g_list_append(icons, WidgetSetCast<const TGtk2WindowIcon>(icon)->Pixbuf());
   }
   gtk_window_set_icon_list(Window(), icons);
   g_list_free(icons);
