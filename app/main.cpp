@@ -5,6 +5,7 @@
 #include "forms/Unit1.h"
 
 int main() {
+  using namespace classlib;
   RequireDerivedFormResource = true;
   Application->Initialize();
   Application->CreateForm(Form1);

@@ -13,6 +13,8 @@
 #include "forms/Unit1.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 using namespace stream;
 
 namespace {

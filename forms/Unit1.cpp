@@ -1,5 +1,7 @@
 #include "forms/Unit1.h"
 
+using namespace classlib;
+
 namespace {
 constexpr TFieldInfo kFields[] = {
     Field<&TForm1::Button1>("Button1"),

@@ -7,15 +7,15 @@
 
 // The main window. Its layout, texts and the binding of the button to Button1Click come from
 // its stored description; code assigns none of them.
-class TForm1 : public TForm {
+class TForm1 : public classlib::TForm {
   PUBLISHED_CLASS
  public:
   using TForm::TForm;
 
-  TComponentField<TButton> Button1{"Button1"};
-  TComponentField<TEdit> Edit1{"Edit1"};
+  classlib::TComponentField<classlib::TButton> Button1{"Button1"};
+  classlib::TComponentField<classlib::TEdit> Edit1{"Edit1"};
 
-  void Button1Click(TObject* Sender);
+  void Button1Click(classlib::TObject* Sender);
 };
 
 inline constexpr std::string_view Greeting = "Hello Raspberry !!!";

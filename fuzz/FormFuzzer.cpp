@@ -10,6 +10,8 @@
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
 
+using namespace classlib;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TResourceList resources;
   resources.Add(RT_RCDATA, "TFORM1", std::string(reinterpret_cast<const char*>(data), size));

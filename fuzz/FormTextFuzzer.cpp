@@ -13,6 +13,9 @@
 #include "TextWriter.h"
 #include "base/Exceptions.h"
 
+using namespace classlib;
+using namespace formtext;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes;
   try {

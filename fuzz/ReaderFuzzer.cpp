@@ -8,6 +8,8 @@
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TProbeForm root(nullptr);
   try {

@@ -11,6 +11,8 @@
 #include "base/Messages.h"
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 constinit const TClassInfo TApplication::classInfo{.name = "TApplication",
                                                    .parent = &TComponent::classInfo};
 
@@ -166,3 +168,5 @@ void TApplication::ReportUnhandled() {
   if (Application) Application->HandleException(Application);
   std::exit(FailureExitStatus);
 }
+
+}  // namespace classlib

@@ -9,6 +9,8 @@
 #include "controls/CustomForm.h"
 #include "graphics/Icon.h"
 
+namespace classlib {
+
 enum TApplicationExceptionDlg { aedOkCancelDialog, aedOkMessageBox };
 PUBLISHED_ENUM(TApplicationExceptionDlg, "aedOkCancelDialog", "aedOkMessageBox")
 
@@ -112,3 +114,5 @@ void TApplication::CreateForm(T*& reference) {
   }
   FormCreated(*form);
 }
+
+}  // namespace classlib

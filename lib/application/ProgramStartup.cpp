@@ -8,6 +8,8 @@
 
 #include "application/Startup.h"
 
+namespace classlib {
+
 namespace {
 
 // A process started with standard input, output or error closed would hand the free number to
@@ -38,3 +40,5 @@ void StartLibrary(int argc, char** argv, char**) {
                                                                       char**) = StartLibrary;
 
 }  // namespace
+
+}  // namespace classlib

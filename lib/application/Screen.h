@@ -3,6 +3,8 @@
 #include "base/Component.h"
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 // What the program knows of the screen: filled in when the application initialises.
 class TScreen : public TComponent {
   PUBLISHED_CLASS
@@ -17,3 +19,5 @@ class TScreen : public TComponent {
 };
 
 extern TScreen* Screen;
+
+}  // namespace classlib

@@ -14,6 +14,8 @@
 #include "base/DebugLog.h"
 #include "gtk2/Gtk2WidgetSet.h"
 
+namespace classlib {
+
 namespace {
 
 std::vector<void (*)()>& ExitProcs() {
@@ -106,3 +108,5 @@ void LibraryStartup(int* argc, char*** argv) {
   widgetSet = new TGtk2WidgetSet(argc, argv, ResourceFilePath());
   SetWidgetSet(widgetSet);
 }
+
+}  // namespace classlib

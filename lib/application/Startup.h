@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace classlib {
+
 // The class library's start-up, in this order: the locale from the environment and UTF-8 text;
 // the screen object and the application object; last, the widget set, which initialises the
 // toolkit with the process's arguments (taking out the options it knows). The shut-down is
@@ -15,3 +17,5 @@ void AddExitProc(void (*procedure)());
 // The executable's path, and its file name without directory and last extension.
 const std::string& ExecutablePath();
 std::string ExecutableStem();
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 
 #include "base/Text.h"
 
+namespace classlib {
+
 namespace {
 std::vector<const TClassInfo*>& Registry() {
   static std::vector<const TClassInfo*> classes;
@@ -20,3 +22,5 @@ const TClassInfo* FindRegisteredClass(std::string_view name) {
     if (SameText(cls->name, name)) return cls;
   return nullptr;
 }
+
+}  // namespace classlib

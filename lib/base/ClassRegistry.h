@@ -4,6 +4,8 @@
 
 #include "base/TypeInfo.h"
 
+namespace classlib {
+
 // The classes that streams may name without a declared field, looked up by name without regard
 // to ASCII case. A class registers itself with one static registration object beside its table:
 //   const TClassRegistration kRegistration(TButton::classInfo);
@@ -13,3 +15,5 @@ class TClassRegistration {
   explicit TClassRegistration(const TClassInfo& cls);
 };
 const TClassInfo* FindRegisteredClass(std::string_view name);
+
+}  // namespace classlib

@@ -1,5 +1,7 @@
 #include "base/Collection.h"
 
+namespace classlib {
+
 constinit const TClassInfo TCollectionItem::classInfo{.name = "TCollectionItem",
                                                       .parent = &TPersistent::classInfo};
 constinit const TClassInfo TCollection::classInfo{.name = "TCollection",
@@ -9,3 +11,5 @@ TCollectionItem& TCollection::Add() {
   items_.push_back(makeItem_(*this));
   return *items_.back();
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 
 #include "base/Object.h"
 
+namespace classlib {
+
 class TCollection;
 
 // One item of a collection: an object with published properties but no name or owner.
@@ -34,3 +36,5 @@ class TCollection : public TPersistent {
   ItemFactory makeItem_;
   std::vector<std::unique_ptr<TCollectionItem>> items_;
 };
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 
 #include "base/Text.h"
 
+namespace classlib {
+
 namespace {
 constexpr TPropInfo kPublished[] = {
     Property<&TComponent::SetName>("Name"),
@@ -112,3 +114,5 @@ void TComponent::Loaded() {
 void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::SetChildOrder(int) {}
+
+}  // namespace classlib

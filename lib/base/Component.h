@@ -9,6 +9,8 @@
 
 #include "base/Object.h"
 
+namespace classlib {
+
 enum TComponentStateItem { csLoading, csReading, csDestroying };
 PUBLISHED_ENUM(TComponentStateItem, "csLoading", "csReading", "csDestroying")
 using TComponentState = TSet<TComponentStateItem>;
@@ -81,3 +83,5 @@ T* ConstructComponent(TComponent* owner) {
   component->AfterConstruction();
   return component.release();
 }
+
+}  // namespace classlib

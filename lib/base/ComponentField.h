@@ -5,6 +5,8 @@
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 
+namespace classlib {
+
 // A declared component field of a form: naming a component fills it in, the component's leaving
 // clears it, and code never assigns it. A description decides which components exist, so a
 // field may hold nothing; using it then raises EComponentError naming the field instead of
@@ -36,3 +38,5 @@ class TComponentField {
   T* component_ = nullptr;
   std::string_view name_;
 };
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace classlib {
+
 namespace {
 FILE* logFile = nullptr;
 FILE* Target() {
@@ -53,3 +55,5 @@ void DebugLogStack() {
 void FlushDebugLog() {
   fflush(Target());
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include "base/DebugLog.h"
 #include "base/Exceptions.h"
 
+namespace classlib {
+
 namespace {
 TExceptionHandler installed = nullptr;
 }
@@ -25,3 +27,5 @@ void HandleCaughtException(TObject* sender) noexcept {
     DebugLn("unknown exception");
   }
 }
+
+}  // namespace classlib

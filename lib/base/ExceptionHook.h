@@ -1,5 +1,7 @@
 #pragma once
 
+namespace classlib {
+
 class TObject;
 
 // Where exceptions caught at a boundary that must not let them pass (a toolkit callback, a
@@ -8,3 +10,5 @@ class TObject;
 using TExceptionHandler = void (*)(TObject* sender);
 void SetExceptionHandler(TExceptionHandler handler);
 void HandleCaughtException(TObject* sender) noexcept;
+
+}  // namespace classlib

@@ -1,5 +1,7 @@
 #include "base/Exceptions.h"
 
+namespace classlib {
+
 std::string Format(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string result;
   result.reserve(format.size() + 32);
@@ -14,3 +16,5 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
   }
   return result;
 }
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace classlib {
+
 // The class library's exceptions. Each carries the message the user sees and can name its own
 // class for log lines, the way the library's reports and `formdump` print them.
 class Exception : public std::exception {
@@ -42,3 +44,5 @@ DECLARE_EXCEPTION(EAbort, Exception);
 // Fills each "%s" of `format`, in order, with the next argument. Arguments are inserted as they
 // are, so a "%s" inside an argument stays text.
 std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 
 #include "base/Text.h"
 
+namespace classlib {
+
 namespace {
 std::vector<std::span<const TIntegerConstant>>& Tables() {
   static std::vector<std::span<const TIntegerConstant>> tables;
@@ -22,3 +24,5 @@ std::optional<int32_t> FindIntegerConstant(std::string_view name) {
       if (SameText(c.name, name)) return c.value;
   return std::nullopt;
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace classlib {
+
 // Integer constants that a stream may store by name in place of the number (a button's modal
 // result, say), registered by the classes that define them.
 struct TIntegerConstant {
@@ -19,3 +21,5 @@ class TIntegerConstantsRegistration {
   explicit TIntegerConstantsRegistration(std::span<const TIntegerConstant> constants);
 };
 std::optional<int32_t> FindIntegerConstant(std::string_view name);
+
+}  // namespace classlib

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace classlib {
+
 // The library's message texts. Placeholders are filled with Format().
 namespace msg {
 inline constexpr const char* InvalidFilerSignature = "Invalid Filer Signature";
@@ -20,3 +22,5 @@ inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* ExceptionReport =
     "%s%sPress OK to ignore and risk data corruption.%sPress Cancel to kill the program.";
 }  // namespace msg
+
+}  // namespace classlib

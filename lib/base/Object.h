@@ -4,6 +4,8 @@
 
 #include "base/TypeInfo.h"
 
+namespace classlib {
+
 // The root of the class library's classes.
 class TObject {
  public:
@@ -29,3 +31,5 @@ class TPersistent : public TObject {
   // The name under which errors about this object are reported.
   virtual std::string_view DisplayName() const { return ClassName(); }
 };
+
+}  // namespace classlib

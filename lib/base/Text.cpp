@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace classlib {
+
 namespace {
 void AppendCodePoint(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
@@ -41,3 +43,5 @@ void AppendUtf16AsUtf8(std::string& out, std::string_view utf16le) {
     AppendCodePoint(out, u >= 0xD800 && u <= 0xDFFF ? kReplacement : u);
   }
 }
+
+}  // namespace classlib

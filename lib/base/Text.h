@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace classlib {
+
 // Names of classes, components, properties, handlers and resources compare without regard to the
 // case of ASCII letters; other bytes compare exactly.
 constexpr char AsciiLower(char c) {
@@ -18,3 +20,5 @@ constexpr bool SameText(std::string_view a, std::string_view b) {
 
 // Appends the UTF-8 form of UTF-16LE code units; unpaired surrogates become U+FFFD.
 void AppendUtf16AsUtf8(std::string& out, std::string_view utf16le);
+
+}  // namespace classlib

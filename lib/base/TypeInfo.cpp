@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+namespace classlib {
+
 int TEnumInfo::ValueOf(std::string_view ident) const {
   for (size_t i = 0; i < members.size(); ++i)
     if (SameText(members[i], ident)) return int(i);
@@ -55,3 +57,5 @@ bool TClassInfo::SkipsProperty(std::string_view name) const {
       if (SameText(skipped, name)) return true;
   return false;
 }
+
+}  // namespace classlib

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace classlib {
+
 class TObject;
 class TPersistent;
 class TComponent;
@@ -69,11 +71,11 @@ class TSet {
 };
 
 // Declares an enumeration's name table; the names must follow the members' order.
-#define PUBLISHED_ENUM(Type, ...)                                  \
-  inline constexpr std::string_view Type##Names[] = {__VA_ARGS__}; \
-  inline constexpr TEnumInfo Type##Info{#Type, Type##Names};       \
-  constexpr const TEnumInfo& TypeInfoOf(Type) {                    \
-    return Type##Info;                                             \
+#define PUBLISHED_ENUM(Type, ...)                                        \
+  inline constexpr std::string_view Type##Names[] = {__VA_ARGS__};       \
+  inline constexpr ::classlib::TEnumInfo Type##Info{#Type, Type##Names}; \
+  constexpr const ::classlib::TEnumInfo& TypeInfoOf(Type) {              \
+    return Type##Info;                                                   \
   }
 
 enum class TPropKind { Integer, Int64, Float, Text, Event, Enumeration, Boolean, Set, Object };
@@ -262,13 +264,13 @@ constexpr THandlerInfo Handler(std::string_view name) {
 }
 
 // Declares, inside a class, its type information and its answer to ClassType().
-#define PUBLISHED_CLASS                          \
- public:                                         \
-  static const TClassInfo classInfo;             \
-  const TClassInfo& ClassType() const override { \
-    return classInfo;                            \
-  }                                              \
-                                                 \
+#define PUBLISHED_CLASS                                      \
+ public:                                                     \
+  static const ::classlib::TClassInfo classInfo;             \
+  const ::classlib::TClassInfo& ClassType() const override { \
+    return classInfo;                                        \
+  }                                                          \
+                                                             \
  private:
 
 template <class T>
@@ -283,3 +285,5 @@ constexpr auto CreatorOf() -> TComponent* (*)(TComponent*) {
     return [](TComponent* owner) -> TComponent* { return ConstructComponent<T>(owner); };
   }
 }
+
+}  // namespace classlib

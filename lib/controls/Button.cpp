@@ -4,6 +4,8 @@
 #include "base/IntegerConstants.h"
 #include "controls/CustomForm.h"
 
+namespace classlib {
+
 namespace {
 constexpr TPropInfo kPublished[] = {
     Property<&TButton::SetCaption>("Caption"),   Property<&TButton::SetDefault>("Default"),
@@ -41,3 +43,5 @@ void TButton::Click() {
 std::unique_ptr<TControlHandle> TButton::CreateWidget(TWidgetSet& widgetSet) {
   return widgetSet.CreateHandle(*this);
 }
+
+}  // namespace classlib

@@ -2,6 +2,8 @@
 
 #include "controls/Control.h"
 
+namespace classlib {
+
 // Modal results, storable by name.
 inline constexpr int32_t mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
                          mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
@@ -40,3 +42,5 @@ class TButton : public TWinControl {
   bool autoSize_ = false;
   TNotifyEvent onClick_;
 };
+
+}  // namespace classlib

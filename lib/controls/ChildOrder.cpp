@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace classlib {
+
 TChildOrder::TChildOrder(const std::vector<TControl*>& children) {
   nodes_.reserve(children.size());
   for (TControl* child : children) Append(*child);
@@ -119,3 +121,5 @@ std::vector<TControl*> TChildOrder::Children() const {
   }
   return children;
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace classlib {
+
 class TControl;
 
 // The order of a control's children while a description moves them about. Each child record
@@ -48,3 +50,5 @@ class TChildOrder {
   Index root_ = None;
   uint32_t seed_ = 0x9E3779B9u;
 };
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 
 #include "base/IntegerConstants.h"
 
+namespace classlib {
+
 namespace {
 constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetLeft>("Left"),       Property<&TControl::SetTop>("Top"),
@@ -207,3 +209,5 @@ void TWinControl::MoveControl(TControl& control, int position) {
   }
   reorder_->Move(control, at);
 }
+
+}  // namespace classlib

@@ -10,6 +10,8 @@
 #include "controls/WidgetSet.h"
 #include "graphics/Color.h"
 
+namespace classlib {
+
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 PUBLISHED_ENUM(TAnchorKind, "akLeft", "akTop", "akRight", "akBottom")
 using TAnchors = TSet<TAnchorKind>;
@@ -133,3 +135,5 @@ class TWinControl : public TControl {
   mutable std::unique_ptr<TChildOrder> reorder_;
   std::unique_ptr<TControlHandle> handle_;
 };
+
+}  // namespace classlib

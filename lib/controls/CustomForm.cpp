@@ -5,6 +5,8 @@
 #include "base/Messages.h"
 #include "streaming/DescriptionLoading.h"
 
+namespace classlib {
+
 namespace {
 constexpr TPropInfo kPublished[] = {
     Property<&TCustomForm::SetCaption>("Caption"),
@@ -100,3 +102,5 @@ TCustomForm* GetParentForm(const TControl& control) {
              ? static_cast<TCustomForm*>(const_cast<TControl*>(c))
              : nullptr;
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 
 #include "controls/Control.h"
 
+namespace classlib {
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 PUBLISHED_ENUM(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
                "bsSizeToolWin")
@@ -133,3 +135,5 @@ class TForm : public TCustomForm {
 
 // The form that a control sits on, or null.
 TCustomForm* GetParentForm(const TControl& control);
+
+}  // namespace classlib

@@ -4,6 +4,8 @@
 
 #include "base/ClassRegistry.h"
 
+namespace classlib {
+
 namespace {
 constexpr TPropInfo kPublished[] = {
     Property<&TEdit::SetText>("Text"),
@@ -73,3 +75,5 @@ std::string TEdit::Cased(std::string_view text) const {
 std::unique_ptr<TControlHandle> TEdit::CreateWidget(TWidgetSet& widgetSet) {
   return widgetSet.CreateHandle(*this);
 }
+
+}  // namespace classlib

@@ -2,6 +2,8 @@
 
 #include "controls/Control.h"
 
+namespace classlib {
+
 enum TEditCharCase { ecNormal, ecUppercase, ecLowercase };
 PUBLISHED_ENUM(TEditCharCase, "ecNormal", "ecUppercase", "ecLowercase")
 enum TEchoMode { emNormal, emNone, emPassword };
@@ -78,3 +80,5 @@ class TEdit : public TWinControl {
   TAlignment alignment_ = taLeftJustify;
   TNotifyEvent onChange_;
 };
+
+}  // namespace classlib

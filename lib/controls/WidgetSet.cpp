@@ -1,5 +1,7 @@
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 namespace {
 TWidgetSet* current = nullptr;
 }
@@ -10,3 +12,5 @@ TWidgetSet* WidgetSet() {
 void SetWidgetSet(TWidgetSet* widgetSet) {
   current = widgetSet;
 }
+
+}  // namespace classlib

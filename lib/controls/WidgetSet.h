@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+namespace classlib {
+
 class TWinControl;
 class TCustomForm;
 class TButton;
@@ -62,3 +64,5 @@ class TWidgetSet {
 // The widget set in use, or null.
 TWidgetSet* WidgetSet();
 void SetWidgetSet(TWidgetSet* widgetSet);
+
+}  // namespace classlib

@@ -1,5 +1,7 @@
 #include "embedded/ResourcePaths.h"
 
+namespace classlib {
+
 namespace resource_paths {
 
 std::string TypeFolder(uint16_t type) {
@@ -16,3 +18,5 @@ std::string EntryName(TResourceId id) {
 }
 
 }  // namespace resource_paths
+
+}  // namespace classlib

@@ -13,8 +13,12 @@
 
 #include "embedded/Resources.h"
 
+namespace classlib {
+
 namespace resource_paths {
 inline constexpr const char* Root = "/resources/";
 std::string TypeFolder(uint16_t type);
 std::string EntryName(TResourceId id);
 }  // namespace resource_paths
+
+}  // namespace classlib

@@ -9,6 +9,8 @@
 #include "base/Text.h"
 #include "embedded/ResourcePaths.h"
 
+namespace classlib {
+
 namespace {
 
 bool SameId(const TResourceId& wanted, std::string_view storedName) {
@@ -111,3 +113,5 @@ std::optional<TResourceBytes> TResourceList::Find(uint16_t type, TResourceId id)
   }
   return std::nullopt;
 }
+
+}  // namespace classlib

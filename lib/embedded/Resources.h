@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+namespace classlib {
+
 using TResourceBytes = std::span<const uint8_t>;
 
 // Resource type numbers.
@@ -52,3 +54,5 @@ class TResourceList : public TResourceTable {
   };
   std::vector<Entry> entries_;
 };
+
+}  // namespace classlib

@@ -1,5 +1,7 @@
 #include "graphics/Color.h"
 
+namespace classlib {
+
 namespace {
 constexpr TIntegerConstant kColorNames[] = {
     {"clBlack", clBlack},     {"clMaroon", clMaroon},
@@ -19,3 +21,5 @@ constexpr TIntegerConstant kColorNames[] = {
 std::span<const TIntegerConstant> ColorConstants() {
   return kColorNames;
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 
 #include "base/IntegerConstants.h"
 
+namespace classlib {
+
 // A colour as a description stores it: 0x00BBGGRR (red in the low byte), or one of the special
 // values below. 0x80000000 plus a number names a colour of the toolkit's theme.
 using TColor = int32_t;
@@ -33,3 +35,5 @@ constexpr bool IsThemeDefault(TColor color) {
 constexpr bool IsThemeColor(TColor color) {
   return color < 0;
 }
+
+}  // namespace classlib

@@ -7,6 +7,8 @@
 #include "embedded/Resources.h"
 #include "graphics/IconDecoders.h"
 
+namespace classlib {
+
 constinit const TClassInfo TIcon::classInfo{.name = "TIcon", .parent = &TPersistent::classInfo};
 
 namespace {
@@ -50,3 +52,5 @@ const TIconImage* TIcon::ImageForWidth(int width) const {
   }
   return best;
 }
+
+}  // namespace classlib

@@ -6,6 +6,8 @@
 #include "base/Object.h"
 #include "graphics/IconImage.h"
 
+namespace classlib {
+
 // An icon: the images of an icon group, in group order.
 class TIcon : public TPersistent {
   PUBLISHED_CLASS
@@ -26,3 +28,5 @@ class TIcon : public TPersistent {
  private:
   std::vector<TIconImage> images_;
 };
+
+}  // namespace classlib

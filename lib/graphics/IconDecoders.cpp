@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace classlib {
+
 namespace {
 
 constexpr uint8_t kPngSignature[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
@@ -106,3 +108,5 @@ std::optional<TIconImage> DecodeIconBitmap(TResourceBytes bytes) {
   }
   return image;
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include "embedded/Resources.h"
 #include "graphics/IconImage.h"
 
+namespace classlib {
+
 // The two layouts of icon images. Each answers nothing for bytes it cannot decode.
 
 // A PNG file begins with these 8 bytes.
@@ -16,3 +18,5 @@ std::optional<TIconImage> DecodePngImage(TResourceBytes bytes);
 // transparent pixel). The alpha bytes give the opacity; only when every one of them is 0 does
 // the mask decide, fully opaque or fully transparent.
 std::optional<TIconImage> DecodeIconBitmap(TResourceBytes bytes);
+
+}  // namespace classlib

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace classlib {
+
 // One decoded image of an icon: its size, its colour depth as stored, and its pixels as rows
 // from the top, 4 bytes a pixel in the order red, green, blue, alpha.
 struct TIconImage {
@@ -11,3 +13,5 @@ struct TIconImage {
   int colorDepth = 32;
   std::vector<uint8_t> rgba;
 };
+
+}  // namespace classlib

@@ -8,6 +8,8 @@
 
 #include "base/DebugLog.h"
 
+namespace classlib {
+
 namespace {
 int OnDisplayLost(Display*) noexcept {
   try {
@@ -23,3 +25,5 @@ int OnDisplayLost(Display*) noexcept {
 void WatchForDisplayLoss() {
   XSetIOErrorHandler(OnDisplayLost);
 }
+
+}  // namespace classlib

@@ -3,6 +3,8 @@
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Guard.h"
 
+namespace classlib {
+
 TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
     : TGtk2ControlHandle(button, gtk_event_box_new(), gtk_button_new()),
       button_(button),
@@ -45,3 +47,5 @@ std::string MnemonicLabel(std::string_view caption) {
   }
   return label;
 }
+
+}  // namespace classlib

@@ -3,6 +3,8 @@
 #include "controls/Button.h"
 #include "gtk2/Gtk2ControlHandle.h"
 
+namespace classlib {
+
 // A button: a GtkButton with a text label, carried on the client area inside a GtkEventBox.
 // "clicked" (a mouse click, or Return or Space while it has the focus) runs the button's Click.
 class TGtk2ButtonHandle : public TGtk2ControlHandle {
@@ -22,3 +24,5 @@ class TGtk2ButtonHandle : public TGtk2ControlHandle {
 // A caption's "&x" marks x as the mnemonic and "&&" stands for "&"; GTK writes those "_x" and
 // "&", and a plain "_" as "__".
 std::string MnemonicLabel(std::string_view caption);
+
+}  // namespace classlib

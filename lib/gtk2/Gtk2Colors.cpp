@@ -1,5 +1,7 @@
 #include "gtk2/Gtk2Colors.h"
 
+namespace classlib {
+
 namespace {
 
 guint16 Channel(TColor color, int shift) {
@@ -37,3 +39,5 @@ void ApplyColor(GtkWidget* widget, TColor color, TColorModifier modify,
   }
   for (GtkStateType state : states) modify(widget, state, IsThemeDefault(color) ? nullptr : &shown);
 }
+
+}  // namespace classlib

@@ -6,6 +6,8 @@
 
 #include "graphics/Color.h"
 
+namespace classlib {
+
 // One of the toolkit's setters of a widget's colours: gtk_widget_modify_bg (a window's or a
 // button's background) or gtk_widget_modify_base (a field's text area).
 using TColorModifier = void (*)(GtkWidget*, GtkStateType, const GdkColor*);
@@ -14,3 +16,5 @@ using TColorModifier = void (*)(GtkWidget*, GtkStateType, const GdkColor*);
 // leave the widget to the theme take back what an earlier colour changed.
 void ApplyColor(GtkWidget* widget, TColor color, TColorModifier modify,
                 std::initializer_list<GtkStateType> states = {GTK_STATE_NORMAL});
+
+}  // namespace classlib

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace classlib {
+
 namespace {
 constexpr const char* kControlKey = "classlib-control";
 }
@@ -76,3 +78,5 @@ TWinControl* TGtk2ControlHandle::ControlOf(GtkWidget* widget) {
       return control;
   return nullptr;
 }
+
+}  // namespace classlib

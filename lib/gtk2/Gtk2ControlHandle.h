@@ -7,6 +7,8 @@
 #include "controls/Control.h"
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 // What the realisations of child controls share: one outer widget placed on the parent's
 // client area at the control's Left and Top, sized, shown and made sensitive as the control
 // says. The handle keeps its own reference to the widget.
@@ -49,3 +51,5 @@ class TGtk2ControlHandle : public TControlHandle {
   };
   std::vector<Connection> connections_;
 };
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Guard.h"
 
+namespace classlib {
+
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
   GtkWidget* entry = GTK_WIDGET(entry_);
@@ -105,3 +107,5 @@ void TGtk2EditHandle::OnStyleSet(GtkWidget*, GtkStyle*, gpointer self) {
   auto& handle = *static_cast<TGtk2EditHandle*>(self);
   Guarded(&handle.edit_, [&] { handle.UpdateBounds(); });
 }
+
+}  // namespace classlib

@@ -3,6 +3,8 @@
 #include "controls/Edit.h"
 #include "gtk2/Gtk2ControlHandle.h"
 
+namespace classlib {
+
 // A single-line field: a GtkEntry. What the user types reaches the edit as an edited text;
 // text the program assigns replaces the entry's content without being taken for typing.
 // AutoSelect selects the whole text when the focus moves into the field (Tab, a mnemonic, the
@@ -29,3 +31,5 @@ class TGtk2EditHandle : public TGtk2ControlHandle {
   // The selection (or the caret, as an empty one) just before the focus moved in.
   gint keptStart_ = 0, keptEnd_ = 0;
 };
+
+}  // namespace classlib

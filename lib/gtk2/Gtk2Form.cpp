@@ -8,6 +8,8 @@
 #include "gtk2/Guard.h"
 #include "gtk2/WidgetSetCast.h"
 
+namespace classlib {
+
 TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
     : form_(form),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
@@ -213,3 +215,5 @@ void TGtk2FormHandle::ApplyBorderIcons() {
   if (!icons.Contains(biSystemMenu)) functions |= GDK_FUNC_CLOSE;
   gdk_window_set_functions(gtk_widget_get_window(window_), GdkWMFunction(functions));
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include "controls/CustomForm.h"
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 // A form: a top-level GtkWindow holding a GtkVBox that fills it, with a GtkScrolledWindow
 // (both scroll-bar policies "never") around the GtkLayout that is the client area, on which
 // the child controls sit at their Left and Top.
@@ -43,3 +45,5 @@ class TGtk2FormHandle : public TControlHandle {
   int clientHeight_ = -1;
   bool shown_ = false;
 };
+
+}  // namespace classlib

@@ -18,6 +18,8 @@
 #include "gtk2/Gtk2Form.h"
 #include "gtk2/Gtk2WindowIcon.h"
 
+namespace classlib {
+
 namespace {
 
 // A message that cannot be logged (no memory for the line) is dropped: nothing may unwind
@@ -151,3 +153,5 @@ TMessageBoxAnswer TGtk2WidgetSet::ShowErrorBox(std::string_view caption, std::st
          : response == GTK_RESPONSE_CANCEL ? TMessageBoxAnswer::Cancel
                                            : TMessageBoxAnswer::Other;
 }
+
+}  // namespace classlib

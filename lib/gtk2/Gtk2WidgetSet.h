@@ -4,6 +4,8 @@
 
 #include "controls/WidgetSet.h"
 
+namespace classlib {
+
 // The GTK 2 widget set. Creating it initialises GTK with the process's arguments (GTK takes out
 // the options it knows and opens the display, or ends the process when it cannot), routes GLib's
 // messages to the debug log and applies the program's resource file, if it has one.
@@ -30,3 +32,5 @@ class TGtk2WidgetSet : public TWidgetSet {
   bool noTransient_ = false;
   unsigned logHandler_ = 0;
 };
+
+}  // namespace classlib

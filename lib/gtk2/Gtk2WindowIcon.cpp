@@ -1,5 +1,7 @@
 #include "gtk2/Gtk2WindowIcon.h"
 
+namespace classlib {
+
 TGtk2WindowIcon::TGtk2WindowIcon(const TIconImage& image) {
   // The image's pixels are wrapped, then copied, so that the pixbuf owns pixels of its own.
   GdkPixbuf* wrapped =
@@ -12,3 +14,5 @@ TGtk2WindowIcon::TGtk2WindowIcon(const TIconImage& image) {
 TGtk2WindowIcon::~TGtk2WindowIcon() {
   g_object_unref(pixbuf_);
 }
+
+}  // namespace classlib

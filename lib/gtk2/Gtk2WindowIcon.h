@@ -5,6 +5,8 @@
 #include "controls/WidgetSet.h"
 #include "graphics/IconImage.h"
 
+namespace classlib {
+
 // A window-icon image: a GdkPixbuf of the image's own size, RGB with alpha at 8 bits a sample,
 // owning its pixels.
 class TGtk2WindowIcon : public TWindowIcon {
@@ -16,3 +18,5 @@ class TGtk2WindowIcon : public TWindowIcon {
  private:
   GdkPixbuf* pixbuf_;
 };
+
+}  // namespace classlib

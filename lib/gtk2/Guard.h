@@ -2,6 +2,8 @@
 
 #include "base/ExceptionHook.h"
 
+namespace classlib {
+
 // The exception barrier of every toolkit callback: C++ exceptions never cross a GTK or GLib
 // frame. What escapes `body` goes to the application object's exception handling, with
 // `sender` as the object that raised it.
@@ -13,3 +15,5 @@ void Guarded(TObject* sender, Body&& body) noexcept {
     HandleCaughtException(sender);
   }
 }
+
+}  // namespace classlib

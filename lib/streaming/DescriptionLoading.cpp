@@ -4,6 +4,8 @@
 
 #include "streaming/Reader.h"
 
+namespace classlib {
+
 std::optional<TResourceBytes> FindDescription(std::string_view className) {
   return FindResource(RT_RCDATA, className);
 }
@@ -19,3 +21,5 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base) {
   ReadComponents(instance, descriptions);
   return !descriptions.empty();
 }
+
+}  // namespace classlib

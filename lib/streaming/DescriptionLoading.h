@@ -6,6 +6,8 @@
 #include "base/Component.h"
 #include "embedded/Resources.h"
 
+namespace classlib {
+
 // The stored description of a class: the raw-data resource named after the class.
 std::optional<TResourceBytes> FindDescription(std::string_view className);
 
@@ -13,3 +15,5 @@ std::optional<TResourceBytes> FindDescription(std::string_view className);
 // first, then gives every component read its loaded notification in reading order (nobody is
 // notified after a failure). Answers whether any description was found.
 bool LoadDescriptions(TComponent& instance, const TClassInfo& base);
+
+}  // namespace classlib

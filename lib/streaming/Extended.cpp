@@ -3,6 +3,8 @@
 #include <bit>
 #include <limits>
 
+namespace classlib {
+
 namespace {
 
 // `value` shifted right by `shift` bits, rounded to nearest with ties to even.
@@ -54,3 +56,5 @@ double ExtendedToDouble(uint64_t significand, uint16_t signAndExponent) {
   }
   return std::bit_cast<double>(bits);
 }
+
+}  // namespace classlib

@@ -3,6 +3,8 @@
 #include "streaming/StreamErrors.h"
 #include "streaming/ValueType.h"
 
+namespace classlib {
+
 // One level of nesting in a stream (a child, a list, a collection), counted in `depth` for as
 // long as it lives; a level beyond MaxStreamDepth is refused with "Read Error".
 class TNestingLevel {
@@ -17,3 +19,5 @@ class TNestingLevel {
  private:
   int& depth_;
 };
+
+}  // namespace classlib

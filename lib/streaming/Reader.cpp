@@ -12,6 +12,8 @@
 #include "streaming/NestingLevel.h"
 #include "streaming/StreamErrors.h"
 
+namespace classlib {
+
 namespace {
 constexpr std::string_view kSignature = "TPF0";
 
@@ -471,3 +473,5 @@ std::string_view TReader::ReadIdentifier(TValueType type) {
       InvalidValue();
   }
 }
+
+}  // namespace classlib

@@ -12,6 +12,8 @@
 #include "streaming/StreamCursor.h"
 #include "streaming/ValueType.h"
 
+namespace classlib {
+
 class TCollection;
 
 // Follows what a reader does, for tools that show a description: each object as its record
@@ -122,3 +124,5 @@ class TReader {
   int depth_ = 0;
   int itemLevel_ = 0;
 };
+
+}  // namespace classlib

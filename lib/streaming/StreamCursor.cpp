@@ -2,6 +2,8 @@
 
 #include "streaming/StreamErrors.h"
 
+namespace classlib {
+
 uint8_t TStreamCursor::PeekByte() const {
   if (position_ >= data_.size()) throw EEndOfStream();
   return data_[position_];
@@ -33,3 +35,5 @@ std::string_view TStreamCursor::ReadCountedUtf16() {
   if (bytes > Remaining()) throw EEndOfStream();
   return ReadBytes(size_t(bytes));
 }
+
+}  // namespace classlib

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace classlib {
+
 // Reads the little-endian numbers and strings of a component stream from bytes held in place.
 // Every read is checked against the end: reading past it raises EReadError "Read Error".
 class TStreamCursor {
@@ -36,3 +38,5 @@ class TStreamCursor {
   std::span<const uint8_t> data_;
   size_t position_ = 0;
 };
+
+}  // namespace classlib

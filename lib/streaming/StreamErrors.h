@@ -3,6 +3,8 @@
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 
+namespace classlib {
+
 // The stream ended before the record it holds did, or a stored length runs past its end:
 // EReadError "Read Error" (wrapped with the property's name when it happens inside a property
 // entry, as every failure there is).
@@ -23,3 +25,5 @@ class EPropertyError : public EReadError {
  public:
   using EReadError::EReadError;
 };
+
+}  // namespace classlib

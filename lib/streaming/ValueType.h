@@ -4,6 +4,8 @@
 
 #include "base/TypeInfo.h"
 
+namespace classlib {
+
 // The value tags of a component stream; each is followed by its payload.
 enum TValueType : uint8_t {
   vaNull,        // end mark; "Null" where an identifier is expected
@@ -44,3 +46,5 @@ inline constexpr uint8_t FilerFlagsPrefix = 0xF0;
 // Objects nest at most this deep in a stream (children, lists, collections); deeper ones are
 // refused with "Read Error".
 inline constexpr int MaxStreamDepth = 200;
+
+}  // namespace classlib

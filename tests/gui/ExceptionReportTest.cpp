@@ -11,8 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "StreamBuilder.h"
 #include "GuiTestSupport.h"
+#include "StreamBuilder.h"
 #include "application/Application.h"
 #include "base/DebugLog.h"
 #include "embedded/Resources.h"
@@ -20,6 +20,8 @@
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Guard.h"
 #include "streaming/DescriptionLoading.h"
+
+using namespace classlib;
 
 using namespace stream;
 

@@ -10,6 +10,8 @@
 #include "embedded/Resources.h"
 #include "gtk2/Gtk2Form.h"
 
+using namespace classlib;
+
 namespace {
 
 std::vector<std::pair<int, int>> IconSizes(TCustomForm& form) {

@@ -9,6 +9,8 @@
 #include "forms/Unit1.h"
 #include "gtk2/Gtk2Form.h"
 
+using namespace classlib;
+
 namespace {
 
 class MainWindow : public testing::Test {

@@ -6,6 +6,8 @@
 #include "application/Application.h"
 #include "application/Startup.h"
 
+using namespace classlib;
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // Death tests run in a fresh process of their own, never in a fork of one with a display.

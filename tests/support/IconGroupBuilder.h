@@ -9,6 +9,8 @@
 
 #include "StreamBuilder.h"
 
+using namespace classlib;
+
 namespace stream {
 
 // A group of square 32-bit images: each entry is {width, resource id of its image}.

@@ -15,6 +15,8 @@
 #include "StreamBuilder.h"
 #include "forms/Unit1.h"
 
+using namespace classlib;
+
 namespace large {
 
 using namespace stream;

@@ -3,6 +3,8 @@
 #include "base/ClassRegistry.h"
 #include "base/Exceptions.h"
 
+using namespace classlib;
+
 std::vector<std::string>& ProbeLog() {
   static std::vector<std::string> log;
   return log;

@@ -10,6 +10,8 @@
 #include "base/Component.h"
 #include "controls/CustomForm.h"
 
+using namespace classlib;
+
 enum TProbeMode { pmOff, pmSlow, pmFast };
 PUBLISHED_ENUM(TProbeMode, "pmOff", "pmSlow", "pmFast")
 enum TProbeOption { poRed, poGreen, poBlue };

@@ -9,6 +9,8 @@
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 // Reads `bytes` into `root` and gives the components read their loaded notification. Answers
 // the message of the failure, or "" when it read.
 inline std::string ReadStream(TComponent& root, const std::string& bytes,

@@ -8,6 +8,8 @@
 
 #include "streaming/ValueType.h"
 
+using namespace classlib;
+
 namespace stream {
 
 inline std::string Byte(uint8_t b) {

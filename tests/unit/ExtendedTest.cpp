@@ -8,6 +8,8 @@
 
 #include "streaming/Extended.h"
 
+using namespace classlib;
+
 namespace {
 
 constexpr uint64_t kOne = 0x8000000000000000ull;  // significand 1.0

@@ -15,6 +15,8 @@
 #include "forms/Unit1.h"
 #include "streaming/DescriptionLoading.h"
 
+using namespace classlib;
+
 using namespace stream;
 
 namespace {

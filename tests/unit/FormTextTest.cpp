@@ -10,6 +10,9 @@
 #include "RoundTrip.h"
 #include "StreamBuilder.h"
 
+using namespace classlib;
+using namespace formtext;
+
 using namespace stream;
 using namespace std::string_literals;
 

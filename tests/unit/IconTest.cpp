@@ -13,6 +13,8 @@
 #include "graphics/Icon.h"
 #include "graphics/IconDecoders.h"
 
+using namespace classlib;
+
 using stream::IconGroup;
 using stream::LittleEndian;
 

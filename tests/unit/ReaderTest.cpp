@@ -14,6 +14,8 @@
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 using namespace stream;
 
 namespace {

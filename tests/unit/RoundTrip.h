@@ -16,6 +16,9 @@
 #include "TextWriter.h"
 #include "base/Exceptions.h"
 
+using namespace classlib;
+using namespace formtext;
+
 // The text of a stream, or nothing when the stream does not decode.
 inline std::optional<std::string> Decompile(const std::string& bytes, size_t* used = nullptr) {
   try {

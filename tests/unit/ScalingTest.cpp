@@ -9,6 +9,8 @@
 
 #include "LargeDescriptions.h"
 
+using namespace classlib;
+
 namespace {
 
 // The processor time this thread spends: other processes on a loaded machine do not count.

@@ -8,6 +8,8 @@
 #include "base/Exceptions.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 using namespace stream;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "streaming/Extended.h"
 
+namespace formtext {
+
 namespace {
 
 template <typename Float>
@@ -56,7 +58,7 @@ std::optional<std::string> DoubleText(uint64_t bits) {
 }
 
 std::optional<std::string> ExtendedText(uint64_t significand, uint16_t signAndExponent) {
-  const double value = ExtendedToDouble(significand, signAndExponent);
+  const double value = classlib::ExtendedToDouble(significand, signAndExponent);
   if (std::isnan(value)) return std::nullopt;
   const TExtendedBits usual = DoubleToExtended(value);
   if (usual.significand != significand || usual.signAndExponent != signAndExponent)
@@ -119,3 +121,5 @@ std::optional<int64_t> ParseCurrency(std::string_view text) {
   if (magnitude > limit) return std::nullopt;
   return negative ? int64_t(0 - magnitude) : int64_t(magnitude);
 }
+
+}  // namespace formtext

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace formtext {
+
 // Text forms of the stored floating-point and currency values that give back the same bits:
 // the shortest decimal that reads as the same number, "inf" and "-inf". NaNs have no decimal
 // form (their payloads would be lost); neither has an extended value that is not exactly a
@@ -25,3 +27,5 @@ struct TExtendedBits {
 };
 std::optional<TExtendedBits> ParseExtended(std::string_view text);
 std::optional<int64_t> ParseCurrency(std::string_view text);
+
+}  // namespace formtext

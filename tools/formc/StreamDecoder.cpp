@@ -5,6 +5,8 @@
 #include "streaming/StreamCursor.h"
 #include "streaming/StreamErrors.h"
 
+namespace formtext {
+
 namespace {
 
 bool IsInteger32Tag(TValueType t) {
@@ -161,3 +163,5 @@ TStreamObject DecodeStream(std::span<const uint8_t> data, size_t* position) {
     throw;
   }
 }
+
+}  // namespace formtext

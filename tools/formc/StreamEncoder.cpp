@@ -1,5 +1,7 @@
 #include "StreamEncoder.h"
 
+namespace formtext {
+
 namespace {
 
 class TEncoder {
@@ -106,3 +108,5 @@ class TEncoder {
 std::string EncodeStream(const TStreamObject& root) {
   return TEncoder().Stream(root);
 }
+
+}  // namespace formtext

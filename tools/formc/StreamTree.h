@@ -7,6 +7,11 @@
 
 #include "streaming/ValueType.h"
 
+namespace formtext {
+
+// The stream format's value tags, flags, cursor and errors.
+using namespace classlib;
+
 // A component stream as stored, record by record and value by value, with every tag kept:
 // what a converter between the binary and the text form needs to give back the same bytes.
 // Nothing in it is interpreted; names are bytes.
@@ -56,3 +61,5 @@ struct TStreamObject {
 
 // The bit of ffChildPos in a flags prefix.
 inline constexpr uint8_t ChildPositionFlag = 1u << ffChildPos;
+
+}  // namespace formtext

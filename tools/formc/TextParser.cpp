@@ -8,6 +8,8 @@
 #include "TextSyntax.h"
 #include "base/Text.h"
 
+namespace formtext {
+
 namespace {
 
 constexpr size_t kShortStringLimit = 255;
@@ -605,3 +607,5 @@ class TParser {
 TStreamObject ParseText(std::string_view text) {
   return TParser(text).File();
 }
+
+}  // namespace formtext

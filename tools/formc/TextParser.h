@@ -7,6 +7,8 @@
 
 #include "StreamTree.h"
 
+namespace formtext {
+
 // A fault in a text description, at a line and column (both from 1; columns count characters).
 class ETextError : public std::runtime_error {
  public:
@@ -19,3 +21,5 @@ class ETextError : public std::runtime_error {
 // Parses the text form of a description into its tree, checking everything that encoding needs:
 // the tree it answers encodes to a stream that decodes to the same tree. Raises ETextError.
 TStreamObject ParseText(std::string_view text);
+
+}  // namespace formtext

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+namespace formtext {
+
 namespace {
 constexpr std::string_view kValueKeywords[] = {
     "null",    "false",  "true",   "nil",   "ident",    "long",     "wide",
@@ -59,3 +61,5 @@ std::string_view IntegerTagKeyword(TValueType tag) {
       return "int64";
   }
 }
+
+}  // namespace formtext

@@ -5,6 +5,11 @@
 
 #include "streaming/ValueType.h"
 
+namespace formtext {
+
+// The stream format's value tags, flags, cursor and errors.
+using namespace classlib;
+
 // What the writer and the parser of the text form agree on.
 
 // Words that start a value: an identifier spelled like one of them (in any case) is written
@@ -21,3 +26,5 @@ TValueType SmallestIntegerTag(int64_t value);
 bool FitsIntegerTag(int64_t value, TValueType tag);
 // "int8", "int16", "int32", "int64" for the integer tags.
 std::string_view IntegerTagKeyword(TValueType tag);
+
+}  // namespace formtext

@@ -5,6 +5,8 @@
 #include "NumberText.h"
 #include "TextSyntax.h"
 
+namespace formtext {
+
 namespace {
 
 std::string Hex(uint64_t value, int digits) {
@@ -306,3 +308,5 @@ class TWriter {
 std::string WriteText(const TStreamObject& root) {
   return TWriter().Text(root);
 }
+
+}  // namespace formtext

@@ -25,6 +25,8 @@
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 
+using namespace formtext;
+
 namespace {
 
 constexpr const char* kUsage =

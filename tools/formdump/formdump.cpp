@@ -18,6 +18,8 @@
 #include "forms/Unit1.h"
 #include "streaming/Reader.h"
 
+using namespace classlib;
+
 namespace {
 
 class TDumper : public TReadObserver {

@@ -17,6 +17,9 @@
 #include "controls/CustomForm.h"
 #include "embedded/Resources.h"
 
+using namespace classlib;
+using namespace formtext;
+
 namespace {
 
 // The form the description is read into: its own name, nothing declared.
