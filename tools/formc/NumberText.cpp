@@ -69,7 +69,8 @@ std::optional<std::string> ExtendedText(uint64_t significand, uint16_t signAndEx
 std::string CurrencyText(int64_t tenThousandths) {
   const bool negative = tenThousandths < 0;
   const uint64_t magnitude = negative ? 0 - uint64_t(tenThousandths) : uint64_t(tenThousandths);
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 10000);
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude / 10000);
   uint64_t fraction = magnitude % 10000;
   if (fraction != 0) {
     std::string digits = std::to_string(fraction + 10000).substr(1);
