@@ -408,19 +408,10 @@ void TReader::SkipValue() {
 }
 
 int32_t TReader::ReadInteger(TValueType type) {
-  switch (type) {
-    case vaInt8:
-      return cursor_.ReadInt8();
-    case vaInt16:
-      return cursor_.ReadInt16();
-    case vaInt32:
-      return cursor_.ReadInt32();
-    case vaIdent:
-      if (auto value = FindIntegerConstant(cursor_.ReadShortString())) return *value;
-      [[fallthrough]];
-    default:
-      InvalidValue();
-  }
+  if (IsInteger32Tag(type)) return int32_t(cursor_.ReadIntegerPayload(type));
+  if (type == vaIdent)
+    if (auto value = FindIntegerConstant(cursor_.ReadShortString())) return *value;
+  InvalidValue();
 }
 
 int64_t TReader::ReadInt64(TValueType type) {

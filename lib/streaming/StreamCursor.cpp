@@ -36,4 +36,17 @@ std::string_view TStreamCursor::ReadCountedUtf16() {
   return ReadBytes(size_t(bytes));
 }
 
+int64_t TStreamCursor::ReadIntegerPayload(TValueType tag) {
+  switch (tag) {
+    case vaInt8:
+      return ReadInt8();
+    case vaInt16:
+      return ReadInt16();
+    case vaInt32:
+      return ReadInt32();
+    default:
+      return ReadInt64();
+  }
+}
+
 }  // namespace classlib

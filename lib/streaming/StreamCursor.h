@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "streaming/ValueType.h"
+
 namespace classlib {
 
 // Reads the little-endian numbers and strings of a component stream from bytes held in place.
@@ -30,6 +32,9 @@ class TStreamCursor {
   std::string_view ReadShortString() { return ReadBytes(ReadByte()); }
   // A 4-byte count of UTF-16 code units and the units, as bytes in place.
   std::string_view ReadCountedUtf16();
+  // The payload of the integer tag `tag` (vaInt8, vaInt16, vaInt32 or vaInt64), widened with its
+  // sign.
+  int64_t ReadIntegerPayload(TValueType tag);
   void Skip(size_t count) { ReadBytes(count); }
 
  private:

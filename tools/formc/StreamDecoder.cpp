@@ -132,18 +132,7 @@ class TDecoder {
     return v;
   }
 
-  int64_t Integer(TValueType tag) {
-    switch (tag) {
-      case vaInt8:
-        return cursor_.ReadInt8();
-      case vaInt16:
-        return cursor_.ReadInt16();
-      case vaInt32:
-        return cursor_.ReadInt32();
-      default:
-        return cursor_.ReadInt64();
-    }
-  }
+  int64_t Integer(TValueType tag) { return cursor_.ReadIntegerPayload(tag); }
 
   TValueType Tag() { return TValueType(cursor_.ReadByte()); }
   TValueType NextTag() const { return TValueType(cursor_.PeekByte()); }
