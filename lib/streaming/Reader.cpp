@@ -449,20 +449,10 @@ std::string TReader::ReadText(TValueType type) {
 }
 
 std::string_view TReader::ReadIdentifier(TValueType type) {
-  switch (type) {
-    case vaIdent:
-      return cursor_.ReadShortString();
-    case vaNull:
-      return "Null";
-    case vaFalse:
-      return "False";
-    case vaTrue:
-      return "True";
-    case vaNil:
-      return "nil";
-    default:
-      InvalidValue();
-  }
+  if (type == vaIdent) return cursor_.ReadShortString();
+  const std::string_view name = TagIdentifier(type);
+  if (name.empty()) InvalidValue();
+  return name;
 }
 
 }  // namespace classlib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/TypeInfo.h"
 
@@ -36,6 +37,23 @@ PUBLISHED_ENUM(TValueType, "vaNull", "vaList", "vaInt8", "vaInt16", "vaInt32", "
                "vaString", "vaIdent", "vaFalse", "vaTrue", "vaBinary", "vaSet", "vaLString",
                "vaNil", "vaCollection", "vaSingle", "vaCurrency", "vaDate", "vaWString", "vaInt64",
                "vaUTF8String", "vaUString", "vaQWord")
+
+// The identifier that a tag without payload stands for where an identifier is expected: "Null",
+// "False", "True", "nil"; empty for every other tag.
+constexpr std::string_view TagIdentifier(TValueType tag) {
+  switch (tag) {
+    case vaNull:
+      return "Null";
+    case vaFalse:
+      return "False";
+    case vaTrue:
+      return "True";
+    case vaNil:
+      return "nil";
+    default:
+      return {};
+  }
+}
 
 // The flags prefix of an object record: a first byte whose four high bits are all set.
 enum TFilerFlag { ffInherited, ffChildPos, ffInline };

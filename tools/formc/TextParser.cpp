@@ -41,39 +41,20 @@ int HexDigit(char c) {
 
 // Whether `s` is well-formed UTF-8; `bad` receives the offset of the first fault.
 bool IsUtf8(std::string_view s, size_t& bad) {
-  for (size_t i = 0; i < s.size();) {
-    const auto lead = uint8_t(s[i]);
-    size_t length = lead < 0x80                    ? 1
-                    : lead >= 0xC2 && lead <= 0xDF ? 2
-                    : lead >= 0xE0 && lead <= 0xEF ? 3
-                    : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                   : 0;
-    bool ok = length != 0 && i + length <= s.size();
-    for (size_t k = 1; ok && k < length; ++k) ok = (uint8_t(s[i + k]) & 0xC0) == 0x80;
-    if (ok && length == 3) {
-      const auto second = uint8_t(s[i + 1]);
-      ok = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0);
-    }
-    if (ok && length == 4) {
-      const auto second = uint8_t(s[i + 1]);
-      ok = !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
-    }
-    if (!ok) {
+  char32_t point;
+  for (size_t i = 0, length; i < s.size(); i += length) {
+    if ((length = Utf8SequenceAt(s, i, point)) == 0) {
       bad = i;
       return false;
     }
-    i += length;
   }
   return true;
 }
 
 // The code point of the well-formed UTF-8 sequence at s[i]; advances i past it.
 char32_t NextPoint(std::string_view s, size_t& i) {
-  const auto lead = uint8_t(s[i++]);
-  if (lead < 0x80) return lead;
-  const size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t point = lead & (0x3F >> more);
-  for (size_t k = 0; k < more; ++k) point = point << 6 | (uint8_t(s[i++]) & 0x3F);
+  char32_t point;
+  i += Utf8SequenceAt(s, i, point);
   return point;
 }
 

@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "TextSyntax.h"
+#include "base/Text.h"
 
 namespace formtext {
 
@@ -13,48 +14,6 @@ std::string Hex(uint64_t value, int digits) {
   char buffer[17];
   std::snprintf(buffer, sizeof buffer, "%0*llX", digits, static_cast<unsigned long long>(value));
   return buffer;
-}
-
-// The code point of a well-formed UTF-8 sequence at `s[i]`, and its length; 0 for none.
-size_t Utf8Sequence(std::string_view s, size_t i, char32_t& point) {
-  const auto byte = [&](size_t k) { return uint8_t(s[i + k]); };
-  const uint8_t lead = byte(0);
-  size_t length;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, point = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, point = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, point = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    point = point << 6 | (byte(k) & 0x3F);
-  }
-  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-  return length;
-}
-
-void AppendUtf8(std::string& out, char32_t point) {
-  if (point < 0x80) {
-    out += char(point);
-  } else if (point < 0x800) {
-    out += char(0xC0 | point >> 6);
-    out += char(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    out += char(0xE0 | point >> 12);
-    out += char(0x80 | (point >> 6 & 0x3F));
-    out += char(0x80 | (point & 0x3F));
-  } else {
-    out += char(0xF0 | point >> 18);
-    out += char(0x80 | (point >> 12 & 0x3F));
-    out += char(0x80 | (point >> 6 & 0x3F));
-    out += char(0x80 | (point & 0x3F));
-  }
 }
 
 // The escape of a character that is not written as itself, or nothing.
@@ -83,7 +42,7 @@ std::string QuotedBytes(std::string_view s) {
   std::string out = "\"";
   for (size_t i = 0; i < s.size();) {
     char32_t point = uint8_t(s[i]);
-    const size_t length = point < 0x80 ? 1 : Utf8Sequence(s, i, point);
+    const size_t length = Utf8SequenceAt(s, i, point);
     if (const char* escape = ShortEscape(point); escape && length == 1) {
       out += escape;
     } else if (length == 0 || IsControl(point)) {

@@ -29,12 +29,11 @@ class TPreviewForm : public TForm {
   using TForm::TForm;
 };
 
-// Whether the value names a handler: an identifier, or a tag the reader takes for one.
-bool NamesHandler(const TStreamValue& v) {
-  return v.tag == vaIdent || v.tag == vaNull || v.tag == vaFalse || v.tag == vaTrue;
-}
+// The handler a value names: an identifier, or a tag the reader takes for one; empty for none
+// (nil clears an event).
 std::string HandlerName(const TStreamValue& v) {
-  return v.tag == vaIdent ? v.bytes : v.tag == vaNull ? "Null" : v.tag == vaTrue ? "True" : "False";
+  if (v.tag == vaIdent) return v.bytes;
+  return v.tag == vaNil ? "" : std::string(TagIdentifier(v.tag));
 }
 
 // Lists the events of `object` and its children that name handlers, and unbinds them. A class
@@ -42,9 +41,9 @@ std::string HandlerName(const TStreamValue& v) {
 void UnbindHandlers(TStreamObject& object, const TClassInfo* cls) {
   for (TStreamProperty& p : object.properties) {
     const TPropInfo* property = cls ? cls->FindProperty(p.name) : nullptr;
-    if (!property || property->kind != TPropKind::Event || !NamesHandler(p.value)) continue;
-    std::cout << "not bound: " << object.name << '.' << p.name << " = " << HandlerName(p.value)
-              << '\n';
+    const std::string handler = HandlerName(p.value);
+    if (!property || property->kind != TPropKind::Event || handler.empty()) continue;
+    std::cout << "not bound: " << object.name << '.' << p.name << " = " << handler << '\n';
     p.value = TStreamValue{.tag = vaNil};
   }
   for (TStreamObject& child : object.children)
