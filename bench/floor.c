@@ -1,5 +1,10 @@
 /* The floor: the same window as hellopi written directly against GTK 2, with no description and
- * no component layer: the same widget tree, placement, focus and icon list. */
+ * no component layer: the same widget tree, placement, focus and icon list.
+ *
+ * Built twice. As "floor" its two icon images are computed in memory (a disc whose opacity
+ * falls off towards the rim), so that nothing is decoded or loaded: the least work that shows
+ * this window with a 16- and a 128-pixel icon. As "floor-png" (FLOOR_PNG_ICONS) it loads them
+ * from PNG files through gdk-pixbuf, as a GTK developer would usually write it. */
 #include <gtk/gtk.h>
 
 static const char* const kGreeting = "Hello Raspberry !!!";
@@ -9,6 +14,30 @@ static void on_clicked(GtkButton* button, gpointer entry) {
   if (g_strcmp0(gtk_entry_get_text(GTK_ENTRY(entry)), kGreeting) != 0)
     gtk_entry_set_text(GTK_ENTRY(entry), kGreeting);
 }
+
+#ifdef FLOOR_PNG_ICONS
+static GdkPixbuf* icon_image(int side) {
+  char path[32];
+  g_snprintf(path, sizeof path, "/bench/hellopi-%d.png", side);
+  return gdk_pixbuf_new_from_resource(path, NULL);
+}
+#else
+/* A disc of one colour, opaque at its centre and fading to transparent at its rim. */
+static GdkPixbuf* icon_image(int side) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, side, side);
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf), r2 = side * side / 4;
+  for (int y = 0; y < side; ++y) {
+    guchar* p = pixels + y * stride;
+    for (int x = 0; x < side; ++x, p += 4) {
+      const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side, d2 = (dx * dx + dy * dy) / 4;
+      p[0] = 0xC5, p[1] = 0x1A, p[2] = 0x4A;
+      p[3] = d2 >= r2 ? 0 : (guchar)(255 - 255 * d2 / r2);
+    }
+  }
+  return pixbuf;
+}
+#endif
 
 static gboolean on_delete(GtkWidget* window, GdkEvent* event, gpointer data) {
   (void)window, (void)event, (void)data;
@@ -21,8 +50,8 @@ int main(int argc, char** argv) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "Form1");
   GList* icons = NULL;
-  GdkPixbuf* small = gdk_pixbuf_new_from_resource("/bench/hellopi-16.png", NULL);
-  GdkPixbuf* large = gdk_pixbuf_new_from_resource("/bench/hellopi-128.png", NULL);
+  GdkPixbuf* small = icon_image(16);
+  GdkPixbuf* large = icon_image(128);
   icons = g_list_append(g_list_append(icons, small), large);
   gtk_window_set_icon_list(GTK_WINDOW(window), icons);
   g_list_free(icons);

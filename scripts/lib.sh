@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin libdeflate-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
                fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils dpkg-dev lintian)
 RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)

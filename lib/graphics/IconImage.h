@@ -1,9 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace classlib {
+
+// An allocator whose vectors grow without zeroing their new elements: the decoders write every
+// pixel byte before anything reads it, so clearing the buffer first would touch it twice.
+template <class T>
+struct TUninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TUninitializedAllocator<U>;
+  };
+  TUninitializedAllocator() = default;
+  template <class U>
+  TUninitializedAllocator(const TUninitializedAllocator<U>&) noexcept {}
+
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
+using TPixelBytes = std::vector<uint8_t, TUninitializedAllocator<uint8_t>>;
 
 // One decoded image of an icon: its size, its colour depth as stored, and its pixels as rows
 // from the top, 4 bytes a pixel in the order red, green, blue, alpha.
@@ -11,7 +38,7 @@ struct TIconImage {
   int width = 0;
   int height = 0;
   int colorDepth = 32;
-  std::vector<uint8_t> rgba;
+  TPixelBytes rgba;
 };
 
 }  // namespace classlib

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "IconGroupBuilder.h"
+#include "PngBuilder.h"
 #include "base/Exceptions.h"
 #include "embedded/Resources.h"
 #include "graphics/Icon.h"
@@ -101,7 +102,92 @@ TEST(IconBitmap, RefusesWhatItCannotDecode) {
   EXPECT_TRUE(DecodeIconBitmap(View(good)));
 }
 
-TEST(IconPng, DecodesATinyPng) {
+// Bitmaps are converted four pixels at a time, with the rest of a row one by one: every width
+// from 1 to 9 gives each pixel its own colour and alpha in the right place.
+TEST(IconBitmap, EveryWidthConvertsEveryPixel) {
+  for (int w = 1; w <= 9; ++w) {
+    SCOPED_TRACE(w);
+    const int h = 3;
+    std::vector<uint32_t> bgra;
+    for (int i = 0; i < w * h; ++i) bgra.push_back(0x01020304u * uint32_t(i + 1) ^ 0x5A000000u);
+    const auto image = DecodeIconBitmap(View(Bitmap(w, h, bgra, std::vector<bool>(size_t(w * h)))));
+    ASSERT_TRUE(image);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t v = bgra[size_t(y * w + x)];
+        EXPECT_EQ(Rgba(*image, x, y), (std::array<uint8_t, 4>{uint8_t(v >> 16), uint8_t(v >> 8),
+                                                              uint8_t(v), uint8_t(v >> 24)}))
+            << x << "," << y;
+      }
+  }
+}
+
+TEST(IconBitmap, OneNonZeroAlphaAnywhereKeepsTheAlphaBytes) {
+  for (int at : {0, 3, 4, 6}) {  // in the first group of four, its last pixel, the rest
+    std::vector<uint32_t> bgra(7 * 2, 0x00102030);
+    bgra[size_t(7 + at)] = 0x01102030;
+    const auto image = DecodeIconBitmap(View(Bitmap(7, 2, bgra, std::vector<bool>(14, true))));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Rgba(*image, at, 1)[3], 1) << at;
+    EXPECT_EQ(Rgba(*image, 0, 0)[3], 0) << "the mask is not used";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// PNG images: the direct decoder against what the pixels are and against gdk-pixbuf's loader.
+
+// Sample values of eight levels only, so that the Paeth predictor often meets its ties.
+std::string Pixels(size_t count, uint32_t seed) {
+  std::string out;
+  for (size_t i = 0; i < count; ++i) out += char((seed = seed * 1103515245u + 12345u) >> 24 & 0xE0);
+  return out;
+}
+
+std::string AsRgba(const std::string& pixels, size_t channels) {
+  if (channels == 4) return pixels;
+  std::string out;
+  for (size_t i = 0; i < pixels.size(); i += 3) out += pixels.substr(i, 3) + '\xFF';
+  return out;
+}
+
+std::string RgbaOf(const TIconImage& image) {
+  return std::string(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+}
+
+struct TPngCase {
+  const char* name;
+  uint8_t colourType;
+  std::vector<uint8_t> filters;
+  size_t pieces;
+};
+
+TEST(IconPng, DecodesEveryFilterOfRgbAndRgbaDirectlyAsTheLoaderDoes) {
+  const TPngCase cases[] = {
+      {"RGBA, none", 6, {0}, 1},  {"RGBA, sub", 6, {1}, 1},
+      {"RGBA, up", 6, {2}, 1},    {"RGBA, average", 6, {3}, 1},
+      {"RGBA, Paeth", 6, {4}, 1}, {"RGBA, each in turn, in 3 chunks", 6, {4, 3, 2, 1, 0}, 3},
+      {"RGB, none", 2, {0}, 1},   {"RGB, sub", 2, {1}, 1},
+      {"RGB, up", 2, {2}, 1},     {"RGB, average", 2, {3}, 1},
+      {"RGB, Paeth", 2, {4}, 1},  {"RGB, each in turn, in 7 chunks", 2, {0, 1, 2, 3, 4}, 7},
+  };
+  for (const TPngCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t channels = c.colourType == 6 ? 4 : 3;
+    const png::THeader header{.width = 13, .height = 9, .colourType = c.colourType};
+    const std::string pixels = Pixels(13 * 9 * channels, c.colourType + c.filters[0]);
+    const std::string file = png::Image(header, pixels, channels, c.filters, c.pieces);
+    const auto direct = DecodeTrueColourPng(View(file));
+    ASSERT_TRUE(direct);
+    EXPECT_EQ((std::array{direct->width, direct->height, direct->colorDepth}),
+              (std::array{13, 9, 32}));
+    EXPECT_EQ(RgbaOf(*direct), AsRgba(pixels, channels));
+    const auto loaded = DecodePngWithLoader(View(file));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(RgbaOf(*loaded), RgbaOf(*direct));
+  }
+}
+
+TEST(IconPng, DecodesWhatGdkPixbufsEncoderWrites) {
   // A 2 x 1 PNG with alpha written by gdk-pixbuf's own encoder.
   const guchar pixels[] = {10, 20, 30, 40, 200, 150, 100, 255};
   GdkPixbuf* source =
@@ -109,18 +195,150 @@ TEST(IconPng, DecodesATinyPng) {
   gchar* buffer = nullptr;
   gsize size = 0;
   ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
-  const std::string png(buffer, size);
+  const std::string file(buffer, size);
   g_free(buffer);
   g_object_unref(source);
 
-  EXPECT_TRUE(HasPngSignature(View(png)));
-  const auto image = DecodePngImage(View(png));
+  EXPECT_TRUE(HasPngSignature(View(file)));
+  const auto image = DecodeTrueColourPng(View(file));
   ASSERT_TRUE(image);
   EXPECT_EQ((std::array{image->width, image->height}), (std::array{2, 1}));
   EXPECT_EQ(Rgba(*image, 0, 0), (std::array<uint8_t, 4>{10, 20, 30, 40}));
   EXPECT_EQ(Rgba(*image, 1, 0), (std::array<uint8_t, 4>{200, 150, 100, 255}));
-  EXPECT_FALSE(DecodePngImage(View(png.substr(0, png.size() / 2))));
+  EXPECT_FALSE(DecodePngImage(View(file.substr(0, file.size() / 2))));
   EXPECT_FALSE(HasPngSignature(View("\x89PNG")));
+}
+
+TEST(IconPng, StoredIconDecodesDirectlyAsTheLoaderDecodesIt) {
+  const auto stored = FindResource(RT_ICON, uint16_t(1));
+  ASSERT_TRUE(stored);
+  const auto direct = DecodeTrueColourPng(*stored);
+  const auto loaded = DecodePngWithLoader(*stored);
+  ASSERT_TRUE(direct && loaded);
+  EXPECT_EQ((std::array{direct->width, direct->height}), (std::array{256, 256}));
+  EXPECT_TRUE(RgbaOf(*direct) == RgbaOf(*loaded));
+}
+
+// Chunks that do not change the pixels are passed over: text before and after the data, a
+// suggested palette before them.
+TEST(IconPng, AncillaryChunksAndASuggestedPaletteChangeNothing) {
+  const png::THeader header{.width = 3, .height = 2};
+  const std::string pixels = Pixels(3 * 2 * 4, 9);
+  const std::string file =
+      png::File(header, png::Chunk("tEXt", std::string("Comment\0hi", 10)) +
+                            png::Chunk("PLTE", std::string(6, '\x40')) +
+                            png::DataChunks(png::Zlib(png::Filter(pixels, 12, 4, {1}))) +
+                            png::Chunk("tIME", std::string(7, '\1')) + png::Chunk("IEND", ""));
+  const auto image = DecodeTrueColourPng(View(file));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(RgbaOf(*image), pixels);
+}
+
+// Other kinds of PNG file are the loader's: the direct decoder answers nothing, and the icon
+// gets what the loader makes of them.
+TEST(IconPng, OtherKindsGoToTheLoader) {
+  auto plain = [](png::THeader h, std::string rows) {
+    return png::File(h, png::DataChunks(png::Zlib(rows)) + png::Chunk("IEND", ""));
+  };
+  const struct {
+    const char* name;
+    std::string file;
+    std::array<uint8_t, 4> pixel;
+  } cases[] = {
+      {"grey", plain({.colourType = 0}, std::string("\0\x80", 2)), {128, 128, 128, 255}},
+      {"grey with alpha",
+       plain({.colourType = 4}, std::string("\0\x80\x40", 3)),
+       {128, 128, 128, 64}},
+      {"palette",
+       png::File({.colourType = 3}, png::Chunk("PLTE", "\x0A\x14\x1E") +
+                                        png::DataChunks(png::Zlib(std::string(2, '\0'))) +
+                                        png::Chunk("IEND", "")),
+       {10, 20, 30, 255}},
+      {"16 bits a sample",
+       plain({.depth = 16}, std::string("\0\x0A\0\x14\0\x1E\0\xFF\xFF", 9)),
+       {10, 20, 30, 255}},
+      {"interlaced",
+       plain({.interlace = 1}, std::string("\0\x0A\x14\x1E\x28", 5)),
+       {10, 20, 30, 40}},
+      {"RGB with a transparent colour",
+       png::File({.colourType = 2},
+                 png::Chunk("tRNS", std::string("\0\x0A\0\x14\0\x1E", 6)) +
+                     png::DataChunks(png::Zlib(std::string("\0\x0A\x14\x1E", 4))) +
+                     png::Chunk("IEND", "")),
+       {10, 20, 30, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(DecodeTrueColourPng(View(c.file)));
+    const auto image = DecodePngImage(View(c.file));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Rgba(*image, 0, 0), c.pixel);
+  }
+}
+
+// A damaged file is never decoded directly; whatever the loader then makes of it is the answer,
+// as before the direct decoder existed.
+TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
+  const png::THeader header{.width = 4, .height = 3};
+  const std::string pixels = Pixels(4 * 3 * 4, 5);
+  const std::string rows = png::Filter(pixels, 16, 4, {0});
+  const std::string data = png::Zlib(rows), end = png::Chunk("IEND", "");
+  const std::string good = png::File(header, png::DataChunks(data) + end);
+  ASSERT_TRUE(DecodeTrueColourPng(View(good)));
+  std::string badCrc = good;
+  badCrc[good.size() - end.size() - 5] ^= 1;  // the last byte of the data's CRC
+  std::string badFilter = rows;
+  badFilter[17] = 5;
+  const struct {
+    const char* name;
+    std::string file;
+    bool loaderRefuses;
+  } cases[] = {
+      // The loader makes what it can of a file cut short: the rows it has, the rest blank.
+      {"cut inside the data", good.substr(0, good.size() / 2), false},
+      {"cut before the end chunk", good.substr(0, good.size() - end.size()), false},
+      {"a damaged CRC", badCrc, true},
+      {"a filter type that does not exist",
+       png::File(header, png::DataChunks(png::Zlib(badFilter)) + end), true},
+      {"a row too few", png::File(header, png::DataChunks(png::Zlib(rows.substr(17))) + end),
+       false},
+      {"a row too many",
+       png::File(header, png::DataChunks(png::Zlib(rows + rows.substr(0, 17))) + end), false},
+      {"bytes after the compressed data", png::File(header, png::DataChunks(data + "xyz") + end),
+       false},
+      {"data split by another chunk",
+       png::File(header, png::Chunk("IDAT", data.substr(0, 9)) + png::Chunk("tEXt", "a\0b") +
+                             png::Chunk("IDAT", data.substr(9)) + end),
+       false},
+      {"no data", png::File(header, end), true},
+      {"a palette after the data",
+       png::File(header, png::DataChunks(data) + png::Chunk("PLTE", "abc") + end), false},
+      {"an unknown critical chunk",
+       png::File(header, png::Chunk("ABCD", "") + png::DataChunks(data) + end), true},
+      {"a second header", png::File(header, png::HeaderChunk(header) + png::DataChunks(data) + end),
+       true},
+      {"no width", png::File({.width = 0, .height = 3}, png::DataChunks(data) + end), true},
+      {"wider than an icon may be",
+       png::File({.width = kMaxIconSide + 1, .height = 1},
+                 png::DataChunks(png::Zlib(std::string(4 * kMaxIconSide + 5, '\0'))) + end),
+       true},
+      {"a header one byte short",
+       png::kSignature + png::Chunk("IHDR", png::HeaderChunk(header).substr(8, 12)) +
+           png::DataChunks(data) + end,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(DecodeTrueColourPng(View(c.file)));
+    const auto image = DecodePngImage(View(c.file)), loaded = DecodePngWithLoader(View(c.file));
+    ASSERT_EQ(bool(image), bool(loaded));
+    if (c.loaderRefuses) {
+      EXPECT_FALSE(image);
+    }
+    if (image) {
+      EXPECT_EQ(RgbaOf(*image), RgbaOf(*loaded));
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
