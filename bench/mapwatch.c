@@ -1,6 +1,8 @@
 /* mapwatch PROGRAM [ARGS...]: starts PROGRAM and watches the X server for its window "Form1"
- * to be mapped; prints the time from exec to the map in microseconds and the program's peak
- * resident memory at that moment, then closes the window through the window manager
+ * to be mapped; prints the time from exec to the map in microseconds and, in KiB at that
+ * moment, the program's peak resident memory (VmHWM) and its resident anonymous memory (RssAnon:
+ * heap, stacks, private allocations) and file-backed memory (RssFile: pages of the executable,
+ * its libraries and other mapped files), then closes the window through the window manager
  * (_NET_CLOSE_WINDOW) and waits for the program. With MAPWATCH_HOOK set, runs that shell
  * command (with $PID set) right after the map, before closing. Exits 1 when the window does not
  * map within 60 s or the program fails. */
@@ -29,16 +31,23 @@ static int is_form1(Display* d, Window w) {
   return yes;
 }
 
-static long peak_rss_kib(pid_t pid) {
+struct memory {
+  long peak, anonymous, file;
+};
+
+static struct memory memory_kib(pid_t pid) {
   char path[64], line[256];
-  long kib = -1;
+  struct memory m = {-1, -1, -1};
   snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
   FILE* f = fopen(path, "r");
-  if (!f) return -1;
-  while (fgets(line, sizeof line, f))
-    if (sscanf(line, "VmHWM: %ld", &kib) == 1) break;
+  if (!f) return m;
+  while (fgets(line, sizeof line, f)) {
+    sscanf(line, "VmHWM: %ld", &m.peak);
+    sscanf(line, "RssAnon: %ld", &m.anonymous);
+    sscanf(line, "RssFile: %ld", &m.file);
+  }
   fclose(f);
-  return kib;
+  return m;
 }
 
 static void close_window(Display* d, Window w) {
@@ -92,8 +101,8 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   if (mapped) {
-    long rss = peak_rss_kib(pid);
-    printf("%lld %ld\n", mapped - start, rss);
+    const struct memory m = memory_kib(pid);
+    printf("%lld %ld %ld %ld\n", mapped - start, m.peak, m.anonymous, m.file);
     fflush(stdout);
     const char* hook = getenv("MAPWATCH_HOOK");
     if (hook) {
