@@ -60,8 +60,9 @@ uint8_t Paeth(int left, int up, int upLeft) {
 }
 
 // Undoes the row filters in place. The rows arrive each after its filter byte and leave packed,
-// `rowBytes` apart: a row is written below where it was read, so every byte is read before it
-// is overwritten, and the row above is already final when the filters refer to it.
+// `rowBytes` apart: each byte moves to a lower address, by one more than its row number, so
+// every byte is read before anything is written over it, and the row above is final when the
+// filters refer to it.
 bool Unfilter(uint8_t* pixels, size_t rowBytes, size_t rows, size_t bytesPerPixel) {
   const uint8_t* above = nullptr;
   for (size_t y = 0; y < rows; ++y) {
