@@ -23,13 +23,16 @@ TResourceBytes View(const std::string& s) {
   return TResourceBytes(reinterpret_cast<const uint8_t*>(s.data()), s.size());
 }
 
-void CheckPng(TResourceBytes file) {
+// Decodes a PNG file directly and, when that gives an image, through the loader too, which must
+// give the same; answers whether the direct decoder took the file.
+bool CheckPng(TResourceBytes file) {
   const auto direct = DecodeTrueColourPng(file);
-  if (!direct) return;
+  if (!direct) return false;
   const auto loaded = DecodePngWithLoader(file);
   if (!loaded || loaded->width != direct->width || loaded->height != direct->height ||
       loaded->rgba != direct->rgba)
     __builtin_trap();
+  return true;
 }
 
 }  // namespace
@@ -40,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
   if (mode == 0) {
     DecodeIconBitmap(View(rest));
-    DecodePngImage(View(rest));
-    CheckPng(View(rest));
+    if (!CheckPng(View(rest))) DecodePngWithLoader(View(rest));  // as DecodePngImage goes on
     return 0;
   }
   if (rest.size() < 3) return 0;

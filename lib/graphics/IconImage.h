@@ -3,19 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <utility>
 #include <vector>
 
 namespace classlib {
 
 // An allocator whose vectors grow without zeroing their new elements: the decoders write every
 // pixel byte before anything reads it, so clearing the buffer first would touch it twice.
+// Elements constructed from values are constructed as usual.
 template <class T>
 struct TUninitializedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = TUninitializedAllocator<U>;
-  };
   TUninitializedAllocator() = default;
   template <class U>
   TUninitializedAllocator(const TUninitializedAllocator<U>&) noexcept {}
@@ -23,10 +19,6 @@ struct TUninitializedAllocator : std::allocator<T> {
   template <class U>
   void construct(U* at) noexcept {
     ::new (static_cast<void*>(at)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
   }
 };
 
