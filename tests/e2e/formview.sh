@@ -8,6 +8,7 @@ set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11.sh"
 source "$here/../checks.sh"
+source "$here/../tool-files.sh"
 FORMVIEW=$1 TEXT=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,4 +58,13 @@ wait_exit "$PID"
 expect_eq "an unknown class is status 1" "$EXIT_STATUS" 1
 expect_eq "... with the reader's error" "$(cat "$work/err")" \
   "$work/unknown.txt: EClassNotFound: Class \"TMemo\" not found"
+# Files it cannot read: status 2 with the reason, before any window.
+read_with() {  # read_with PATH [PREFIX...]
+  local path=$1
+  shift
+  STATUS=0
+  "$@" ${HELLOPI_RUNNER:-} "$FORMVIEW" "$path" >"$work/out" 2>"$work/err" || STATUS=$?
+  ERR=$(cat "$work/err")
+}
+unreadable_inputs formview "$work/in"
 finish_checks

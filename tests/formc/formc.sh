@@ -8,6 +8,7 @@ runner=$1 formc=$2 text=$3 description=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/../checks.sh"
+source "$(dirname "$0")/../tool-files.sh"
 
 # run ARGS...: runs formc; STATUS, OUT and ERR hold what it did.
 run() {
@@ -26,14 +27,14 @@ grep -v '^ *#' "$text" | sed 's/ *#.*//' >"$tmp/canonical"
 diff -u "$tmp/canonical" "$tmp/out" >"$tmp/diff"
 check "... to the text without its comments" $? "$(cat "$tmp/diff")"
 
-# A bad text: its place on standard error, status 1, and an older output file is gone.
+# A bad text: its place on standard error, status 1, and what the output names is untouched.
 sed 's/Width = 256/Width = int8 256/' "$text" >"$tmp/bad.txt"
 cp "$description" "$tmp/old.bin"
 run compile "$tmp/bad.txt" -o "$tmp/old.bin"
 expect_eq "a bad text is status 1" "$STATUS" 1
 expect_eq "... with its place" "$ERR" "$tmp/bad.txt:25:18: the integer does not fit int8"
-[ ! -e "$tmp/old.bin" ]
-check "... and no output file" $?
+cmp -s "$description" "$tmp/old.bin"
+check "... and an older output as it was" $?
 
 # A bad stream: the reader's error class and message, and the offset.
 head -c 200 "$description" >"$tmp/cut.bin"
@@ -46,8 +47,87 @@ printf 'TPF1' >"$tmp/sig.bin"
 run decompile "$tmp/sig.bin"
 expect_eq "a wrong signature" "$ERR" "$tmp/sig.bin: EReadError: Invalid Filer Signature (at byte 4)"
 
-run decompile "$tmp/missing.bin"
-expect_eq "an unreadable file is status 2" "$STATUS" 2
+# Inputs it cannot read, for both commands.
+read_with() {  # read_with PATH [PREFIX...]
+  local path=$1
+  shift
+  STATUS=0
+  "$@" $runner "$formc" "${command[@]}" "$path" "${rest[@]}" >"$tmp/out" 2>"$tmp/err" || STATUS=$?
+  ERR=$(cat "$tmp/err")
+}
+command=(compile) rest=(-o "$tmp/never.bin")
+unreadable_inputs formc "$tmp/in"
+[ ! -e "$tmp/never.bin" ]
+check "... and no output" $?
+command=(decompile) rest=()
+unreadable_inputs formc "$tmp/in2"
+
+# What -o names is never destroyed: a failed compile leaves it as it was, a good one writes a
+# regular file atomically (with the user's umask, or the old file's mode) and writes into a
+# device or a FIFO as it is; a directory, or the input itself, is refused with status 2.
+out=$tmp/outputs
+mkdir "$out"
+kind() { stat -c %F "$1" 2>/dev/null || echo missing; }
+mknod "$out/null" c 1 3 && mknod "$out/full" c 1 7
+check "private device nodes can be made (the test runs as root)" $?
+mkdir "$out/folder"
+mkfifo "$out/fifo" "$out/unread.fifo"
+cp "$text" "$out/source.txt"
+cp "$tmp/bad.txt" "$out/bad.txt"
+ln -s source.txt "$out/link-to-source"
+while IFS='|' read -r name input target status error kind_after; do
+  run compile "$out/$input" -o "$out/$target"
+  expect_eq "$name: status" "$STATUS" "$status"
+  expect_eq "... message" "$ERR" "${error//OUT/$out}"
+  expect_eq "... and it is still a $kind_after" "$(kind "$out/$target")" "$kind_after"
+done <<'CASES'
+a good text over its own source|source.txt|source.txt|2|formc: OUT/source.txt is the input file: it would be lost|regular file
+a bad text over its own source|bad.txt|bad.txt|2|formc: OUT/bad.txt is the input file: it would be lost|regular file
+a link to the source|source.txt|link-to-source|2|formc: OUT/link-to-source is the input file: it would be lost|symbolic link
+a bad text over a folder|bad.txt|folder|1|OUT/bad.txt:25:18: the integer does not fit int8|directory
+a bad text over a device|bad.txt|null|1|OUT/bad.txt:25:18: the integer does not fit int8|character special file
+a good text into a device|source.txt|null|0||character special file
+a good text into a full device|source.txt|full|2|formc: cannot write OUT/full: No space left on device|character special file
+a good text over a folder|source.txt|folder|2|formc: cannot write OUT/folder: Is a directory|directory
+a good text into a FIFO nobody reads|source.txt|unread.fifo|2|formc: cannot write OUT/unread.fifo: No such device or address|fifo
+CASES
+cmp -s "$text" "$out/source.txt" && cmp -s "$tmp/bad.txt" "$out/bad.txt"
+check "... the sources are unchanged" $?
+
+exec {reader}<>"$out/fifo"  # a reader, open before formc comes
+run compile "$text" -o "$out/fifo"
+head -c "$(stat -c %s "$description")" <&"$reader" >"$out/from-fifo"
+exec {reader}<&-
+expect_eq "a good text into a FIFO someone reads: status" "$STATUS" 0
+cmp -s "$description" "$out/from-fifo"
+check "... the reader gets the bytes" $?
+expect_eq "... and it is still a FIFO" "$(kind "$out/fifo")" fifo
+
+long=$(printf 'n%.0s' {1..250})
+run compile "$text" -o "$out/$long"
+expect_eq "a name as long as the file system allows" "$STATUS" 0
+cmp -s "$description" "$out/$long"
+check "... holds the bytes" $?
+
+for mask in 022 077 002; do
+  rm -f "$out/new.bin"
+  (umask "$mask" && exec $runner "$formc" compile "$text" -o "$out/new.bin")
+  expect_eq "a new file under umask $mask" "$(stat -c %a "$out/new.bin")" \
+    "$(printf '%o' $((0666 & ~0$mask)))"
+done
+chmod 640 "$out/new.bin"
+(umask 000 && exec $runner "$formc" compile "$text" -o "$out/new.bin")
+expect_eq "an old file keeps its mode" "$(stat -c %a "$out/new.bin")" 640
+ln -s new.bin "$out/link"
+printf 'old' >"$out/new.bin"
+run compile "$text" -o "$out/link"
+expect_eq "a link: status" "$STATUS" 0
+cmp -s "$description" "$out/new.bin"
+check "... its target gets the bytes" $?
+expect_eq "... and the link stays" "$(kind "$out/link")" "symbolic link"
+$runner "$formc" compile "$text" -o - >"$out/stdout.bin"
+cmp -s "$description" "$out/stdout.bin"
+check "- is standard output" $?
 run frobnicate
 expect_eq "an unknown command is status 2" "$STATUS" 2
 expect_eq "... with the usage" "$(head -n 1 "$tmp/err")" "usage: formc compile IN.txt -o OUT.bin"

@@ -7,6 +7,8 @@ runner=$1 formdump=$2 description=$3 dir=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
+source "$(dirname "$0")/../checks.sh"
+source "$(dirname "$0")/../tool-files.sh"
 
 if ! $runner "$formdump" "$description" >"$tmp/out" 2>"$tmp/err"; then
   echo "formdump failed on the stored description"; cat "$tmp/err"; fail=1
@@ -33,15 +35,15 @@ expect_failure handler "$tmp/handler" \
 sed 's/TButton/TBurron/' "$description" >"$tmp/class"
 expect_failure class "$tmp/class" 'EClassNotFound: Class "TBurron" not found'
 
-# A file that cannot be read: one line, status 2.
-status=0
-$runner "$formdump" "$tmp" >"$tmp/out" 2>"$tmp/err" || status=$?
-if [ "$status" != 2 ] || [ "$(wc -l <"$tmp/err")" != 1 ] || ! grep -q "Is a directory" "$tmp/err"; then
-  echo "directory: status $status, stderr:"; cat "$tmp/err"; fail=1
-fi
-status=0
-$runner "$formdump" "$tmp/missing" >"$tmp/out" 2>"$tmp/err" || status=$?
-[ "$status" = 2 ] || { echo "missing file: status $status"; fail=1; }
+# Files it cannot read: one line, status 2.
+read_with() {  # read_with PATH [PREFIX...]
+  local path=$1
+  shift
+  STATUS=0
+  "$@" $runner "$formdump" "$path" >"$tmp/out" 2>"$tmp/err" || STATUS=$?
+  ERR=$(cat "$tmp/err")
+}
+unreadable_inputs formdump "$tmp/in"
 
 # emulated FILE: whether the kernel hands FILE to an emulator (a binary for another machine than
 # the kernel's, started through binfmt_misc): the kernel names its machine since Linux 6.1.
@@ -69,4 +71,5 @@ if [ -z "$runner" ] && [ -z "${HELLOPI_SANITIZE:-}" ] && ! emulated "$formdump";
   fi
 fi
 
+finish_checks || fail=1
 exit $fail

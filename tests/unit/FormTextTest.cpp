@@ -156,6 +156,11 @@ TEST(FormText, KeywordsIgnoreCase) {
   EXPECT_EQ(Compile("TForm1 F { A = True B = NIL C = Int16 1 }"),
             Stream(Object("TForm1", "F",
                           Prop("A", Tag(vaTrue)) + Prop("B", Tag(vaNil)) + Prop("C", Int16(1)))));
+  // Infinities too, the sign written with them.
+  EXPECT_EQ(Compile("TForm1 F { A = single Inf B = SINGLE -INF C = date -Inf }"),
+            Stream(Object("TForm1", "F",
+                          Prop("A", Single(0x7F800000)) + Prop("B", Single(0xFF800000)) +
+                              Prop("C", Date(0xFFF0000000000000)))));
 }
 
 // Text that does not compile: where and why.

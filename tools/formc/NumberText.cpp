@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Text.h"
 #include "streaming/Extended.h"
 
 namespace formtext {
@@ -21,8 +22,9 @@ std::optional<std::string> FloatText(Float value) {
 
 template <typename Float>
 std::optional<Float> ParseFloat(std::string_view text) {
-  if (text == "inf") return std::numeric_limits<Float>::infinity();
-  if (text == "-inf") return -std::numeric_limits<Float>::infinity();
+  // Keywords ignore ASCII case, as everywhere in the text.
+  if (classlib::SameText(text, "inf")) return std::numeric_limits<Float>::infinity();
+  if (classlib::SameText(text, "-inf")) return -std::numeric_limits<Float>::infinity();
   // Decimal digits, a point and an exponent only: no "nan", no "infinity", no hexadecimal.
   if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
     return std::nullopt;

@@ -4,20 +4,17 @@
 //   formc decompile IN.bin            the binary description to text, on standard output
 // A fault in the input is reported on standard error ("IN.txt:LINE:COLUMN: message" for text,
 // "IN.bin: ErrorClass: message (at byte N)" for a stream) with exit status 1; compile then
-// leaves no OUT.bin behind. A file that cannot be read or written gives exit status 2.
-
-#include <unistd.h>
+// leaves whatever OUT.bin names as it was. A file that cannot be read or written, or an OUT.bin
+// that names IN.txt itself, gives exit status 2.
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
-#include <optional>
 #include <string>
 
+#include "InputFile.h"
+#include "OutputFile.h"
 #include "StreamDecoder.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
@@ -33,51 +30,22 @@ constexpr const char* kUsage =
     "usage: formc compile IN.txt -o OUT.bin\n"
     "       formc decompile IN.bin\n";
 
-std::optional<std::string> ReadFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
-  if (!in.good() && !in.eof()) {
-    std::cerr << "formc: cannot read " << path << ": " << std::strerror(errno ? errno : EIO)
-              << '\n';
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-// Writes the file whole or not at all: into a new file beside it, renamed over it at the end.
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  bool written = fd >= 0;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    written = n > 0;
-    if (written) done += size_t(n);
-  }
-  if (fd >= 0 && close(fd) != 0) written = false;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::cerr << "formc: cannot write " << path << ": " << std::strerror(errno) << '\n';
-  if (fd >= 0) std::remove(temporary.c_str());
-  return false;
-}
-
-int Compile(const char* in, const std::string& out) {
-  const auto text = ReadFile(in);
+int Compile(const std::string& in, const std::string& out) {
+  if (tools::RefuseOutputOverInput("formc", in, out)) return 2;
+  const auto text = tools::ReadInputFile("formc", in);
   if (!text) return 2;
   std::string bytes;
   try {
     bytes = EncodeStream(ParseText(*text));
   } catch (const ETextError& e) {
     std::cerr << in << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
-    std::remove(out.c_str());  // a description from before must not pass for this one
     return 1;
   }
-  return WriteFile(out, bytes) ? 0 : 2;
+  return tools::WriteOutputFile("formc", out, bytes) ? 0 : 2;
 }
 
-int Decompile(const char* in) {
-  const auto bytes = ReadFile(in);
+int Decompile(const std::string& in) {
+  const auto bytes = tools::ReadInputFile("formc", in);
   if (!bytes) return 2;
   size_t position = 0;
   try {

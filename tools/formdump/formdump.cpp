@@ -4,14 +4,13 @@
 // its own, the offset where reading stopped) and exits 1; running out of memory is
 // "EOutOfMemory: Out of memory". A file it cannot read gives one line and exit status 2.
 
-#include <glib.h>
-
 #include <iostream>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
+#include "InputFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "embedded/Resources.h"
@@ -64,17 +63,9 @@ int main(int argc, char** argv) {
   // Out of memory is an answer like any other failure of reading: a description may ask for
   // more than the machine has.
   try {
-    gchar* contents = nullptr;
-    gsize length = 0;
-    GError* error = nullptr;
-    if (!g_file_get_contents(argv[1], &contents, &length, &error)) {
-      std::cerr << "formdump: " << error->message << '\n';
-      g_error_free(error);
-      return 2;
-    }
-    std::string bytes(contents, length);
-    g_free(contents);
-    return Dump(std::move(bytes));
+    auto bytes = tools::ReadInputFile("formdump", argv[1]);
+    if (!bytes) return 2;
+    return Dump(std::move(*bytes));
   } catch (const std::bad_alloc&) {
     std::cout.flush();
     const EOutOfMemory e(msg::OutOfMemory);

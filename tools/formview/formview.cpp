@@ -5,11 +5,12 @@
 // shows. A fault in the text or a description that does not read is reported on standard error
 // with exit status 1; closing the window ends with status 0.
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <string>
 
+#include "InputFile.h"
+#include "base/Messages.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
 #include "application/Application.h"
@@ -61,12 +62,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[argc - 1];
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cerr << "formview: cannot read " << path << '\n';
-    return 2;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto read = tools::ReadInputFile("formview", path);
+  if (!read) return 2;
+  const std::string& text = *read;
 
   TResourceList resources;
   try {
@@ -75,6 +73,9 @@ int main(int argc, char** argv) {
     resources.Add(RT_RCDATA, "TPREVIEWFORM", EncodeStream(root));
   } catch (const ETextError& e) {
     std::cerr << path << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "EOutOfMemory: " << msg::OutOfMemory << '\n';
     return 1;
   }
   std::cout.flush();
