@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "application/Application.h"
@@ -70,14 +72,44 @@ std::string ResourceFilePath() {
 
 }  // namespace
 
-const std::string& ExecutablePath() {
-  static const std::string path = [] {
-    gchar* target = g_file_read_link("/proc/self/exe", nullptr);
-    std::string result = target ? target : "";
+namespace {
+
+// The executable's path as the kernel reports it, or else as the process was started: the
+// kernel reports nothing when the path is longer than it passes back (started from a working
+// folder deep enough). A relative start path is taken from the working folder through
+// /proc/self/cwd, an absolute name that the kernel follows without spelling the folder out, so
+// that the toolkit, which makes relative names absolute, can open the files beside it. A bare
+// name was found through PATH.
+std::string FindExecutablePath(const char* startedAs) {
+  if (gchar* target = g_file_read_link("/proc/self/exe", nullptr)) {
+    std::string path = target;
     g_free(target);
-    return result;
-  }();
+    return path;
+  }
+  if (!startedAs || !*startedAs) return "";
+  std::string_view path = startedAs;
+  if (path.front() == '/') return std::string(path);
+  if (path.find('/') != std::string_view::npos) {
+    while (path.starts_with("./")) path.remove_prefix(2);
+    return "/proc/self/cwd/" + std::string(path);
+  }
+  gchar* found = g_find_program_in_path(startedAs);
+  std::string result = found ? found : startedAs;
+  g_free(found);
+  return result;
+}
+
+std::optional<std::string>& KnownExecutablePath() {
+  static std::optional<std::string> path;
   return path;
+}
+
+}  // namespace
+
+const std::string& ExecutablePath() {
+  auto& path = KnownExecutablePath();
+  if (!path) path = FindExecutablePath(nullptr);
+  return *path;
 }
 
 std::string ExecutableStem() {
@@ -98,7 +130,7 @@ void LibraryStartup(int* argc, char*** argv) {
   g_setenv("G_FILENAME_ENCODING", "UTF-8", TRUE);
   // What the shut-down uses must outlive it: made before it is registered.
   ExitProcs();
-  ExecutablePath();
+  KnownExecutablePath() = FindExecutablePath(*argc > 0 ? (*argv)[0] : nullptr);
   std::atexit(LibraryShutdown);
 
   Screen = new TScreen(nullptr);

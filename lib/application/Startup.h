@@ -14,7 +14,9 @@ void LibraryStartup(int* argc, char*** argv);
 // Adds a procedure to run when the process exits, before the library shuts down.
 void AddExitProc(void (*procedure)());
 
-// The executable's path, and its file name without directory and last extension.
+// The executable's path (as the kernel reports it; when it cannot, as the process was started,
+// a relative name taken from the working folder), and its file name without directory and last
+// extension.
 const std::string& ExecutablePath();
 std::string ExecutableStem();
 

@@ -86,9 +86,11 @@ TWinControl::~TWinControl() {
   SetState(csDestroying);
   // The children lose their parent first, all at once: one by one, each would search the list
   // for itself, and they leave in the order of creation, not of the list. Then the owned
-  // controls go, while this control's own widget still holds theirs.
+  // controls go, while this control's own widget still holds theirs, its native resources
+  // already given up.
   for (TControl* child : Controls()) child->parent_ = nullptr;
   controls_.clear();
+  if (handle_) handle_->ReleaseBeforeChildren();
   DestroyComponents();
   handle_.reset();
 }

@@ -26,6 +26,10 @@ class TControlHandle {
   virtual void SetFocus() = 0;
   // Places a child control's handle on this one's client area; false when it takes none.
   virtual bool AddChild(TControlHandle& /*child*/) { return false; }
+  // The control is being destroyed, and its children's handles go next. A handle that holds a
+  // native window gives up its resources on screen here, all in one step, so that each child
+  // then leaves without work on screen that would grow with the number of its siblings.
+  virtual void ReleaseBeforeChildren() {}
 };
 
 struct TScreenInfo {

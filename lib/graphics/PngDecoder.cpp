@@ -37,14 +37,20 @@ struct TPngChunk {
   TResourceBytes data;
 };
 
-// The chunk at `at`, which then moves past it; nothing when the chunk runs past the end of the
-// file or its CRC does not match.
+constexpr bool IsAsciiLetter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The chunk at `at`, which then moves past it; nothing when the chunk breaks a rule of the
+// format that the loader enforces: it runs past the end of the file, its length exceeds 2^31 - 1,
+// its type is not four ASCII letters, or its CRC does not match.
 std::optional<TPngChunk> NextChunk(TResourceBytes file, size_t& at) {
   if (file.size() - at < 12) return std::nullopt;
   const uint8_t* start = file.data() + at;
   const uint32_t length = BigEndian32(start);
-  if (length > file.size() - at - 12) return std::nullopt;
+  if (length > 0x7FFFFFFFu || length > file.size() - at - 12) return std::nullopt;
   const uint8_t* typeAndData = start + 4;
+  if (!std::all_of(typeAndData, typeAndData + 4, IsAsciiLetter)) return std::nullopt;
   if (libdeflate_crc32(0, typeAndData, 4 + size_t(length)) != BigEndian32(typeAndData + 4 + length))
     return std::nullopt;
   at += 12 + size_t(length);
@@ -167,6 +173,12 @@ std::optional<TIconImage> DecodeTrueColourPng(TResourceBytes bytes) {
 
   const size_t channels = colourType == 6 ? 4 : 3;
   const size_t rowBytes = size_t(width) * channels, filteredBytes = size_t(height) * (rowBytes + 1);
+  // The zlib header declares deflate and a window. Encoders declare less than 32 KiB when the
+  // rows fit in less; rows that do not fit in the declared window could be reached further back
+  // than it allows, and such data are the loader's to refuse or to read its own way.
+  if (data.size() < 2 || (data[0] & 0x0F) != 8 || data[0] >> 4 > 7) return std::nullopt;
+  const size_t window = size_t(1) << ((data[0] >> 4) + 8);
+  if (window < 32768 && filteredBytes > window) return std::nullopt;
   const size_t rgbaBytes = size_t(width) * size_t(height) * 4;
   TInflater inflater(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
   if (!inflater) return std::nullopt;

@@ -44,6 +44,20 @@ TGtk2FormHandle::~TGtk2FormHandle() {
   g_object_unref(window_);
 }
 
+// Hidden and unrealized, the window's whole tree of native windows goes at once. A child's
+// widget destroyed while the window is still on screen would hide its own native window first,
+// and the toolkit would then recompute the visible regions of all its siblings, once a child.
+// The children's widgets then leave the client area first to last, the order in which the
+// layout finds each at once; their handles, which hold them, destroy them afterwards.
+void TGtk2FormHandle::ReleaseBeforeChildren() {
+  gtk_widget_hide(window_);
+  gtk_widget_unrealize(window_);
+  GList* children = gtk_container_get_children(GTK_CONTAINER(layout_));
+  for (GList* child = children; child; child = child->next)
+    gtk_container_remove(GTK_CONTAINER(layout_), GTK_WIDGET(child->data));
+  g_list_free(children);
+}
+
 bool TGtk2FormHandle::AddChild(TControlHandle& child) {
   WidgetSetCast<TGtk2ControlHandle>(&child)->PlaceOn(ClientArea());
   return true;

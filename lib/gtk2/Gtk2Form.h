@@ -21,6 +21,7 @@ class TGtk2FormHandle : public TControlHandle {
   void Update(TControlAspect aspect) override;
   void SetFocus() override { gtk_window_present(Window()); }
   bool AddChild(TControlHandle& child) override;
+  void ReleaseBeforeChildren() override;
 
  private:
   void Show();

@@ -19,11 +19,31 @@ GREETING="Hello Raspberry !!!"
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 
-# start [ARGS...]: starts the case's program ($APP, named hellopi, in $work) and waits for
-# Form1; START_ENV holds extra environment settings for the program alone.
-start() {
-  ( cd "$work" && exec env ${START_ENV:-} ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
+# launch [ARGS...]: starts the case's program ($APP, named hellopi, in $work) from $work;
+# START_ENV holds extra environment settings for the program alone. With DEEP set, the program
+# and its hellopi.gtkrc are copied first into a folder deeper than the kernel reports paths
+# (made one level at a time) and started from there by a relative name.
+deep_folder() {
+  local name level
+  name=$(printf 'd%.0s' {1..200})
+  for level in $(seq 25); do mkdir -p "$name" && cd "$name" || return 1; done
+}
+launch() {
+  (
+    cd "$work" || exit 1
+    app=$APP
+    if [ -n "${DEEP:-}" ]; then
+      deep_folder && cp "$APP" hellopi || exit 1
+      [ -f "$work/hellopi.gtkrc" ] && cp "$work/hellopi.gtkrc" .
+      app=./hellopi
+    fi
+    exec env ${START_ENV:-} ${HELLOPI_RUNNER:-} "$app" "$@" >"$work/stdout" 2>"$work/stderr"
+  ) &
   PID=$!
+}
+# start [ARGS...]: launches the program and waits for Form1.
+start() {
+  launch "$@"
   WIN=$(wait_window "$PID" Form1 20) || WIN=""
   FOCUS=button
 }
@@ -49,6 +69,7 @@ field_reads() {
 read_field() { FIELD=""; poll 10 field_reads "$1"; }
 click() { click_button "$WIN"; FOCUS=button; }
 pixel() {  # pixel X Y: the colour of a point of the window's client area
+  [ -n "$WIN" ] || return 1  # without a window, import would wait for one to be picked
   import -window "$WIN" "$work/shot.png" 2>/dev/null
   convert "$work/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
 }
@@ -241,8 +262,7 @@ case_stored_colours() {
 run_noform() {
   local answer=$1
   shift
-  ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" "$@" >"$work/stdout" 2>"$work/stderr" ) &
-  PID=$!
+  launch "$@"
   BOX=$(dialog_of "$PID" 10) || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
   MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
@@ -276,6 +296,24 @@ case_debug_log_variable() {
   check "without a log file the lines go to standard output" $?
 }
 
+# From a folder deeper than the kernel reports the executable's path, the program still knows
+# its name: the debug-log variable, the report's title and hellopi.gtkrc beside it.
+case_from_a_deep_folder() {
+  with "$NOFORM"
+  DEEP=1 START_ENV="hellopi_debuglog=$work/deep.log" run_noform Return
+  expect_eq "from a deep folder: the report is captioned with the program's name" "$BOX_TITLE" '"hellopi"'
+  grep -q "EResNotFound" "$work/deep.log"
+  check "... hellopi_debuglog receives the log lines" $?
+  with "$HELLOPI"
+  printf 'style "field" { base[NORMAL] = "#ff0000" }\nwidget_class "*GtkEntry" style "field"\n' \
+    >"$work/hellopi.gtkrc"
+  DEEP=1 start
+  wait_pixel 200 16 FF0000
+  expect_eq "... hellopi.gtkrc beside it styles the field" "$PIXEL" "FF0000"
+  finish
+  expect_eq "... and closing ends with status 0" "$STATUS" 0
+}
+
 case_start_up_report_answers() {
   with "$NOFORM"
   run_noform Escape
@@ -300,5 +338,10 @@ run_case() {
   fi
 }
 
-for name in $(declare -F | awk '$3 ~ /^case_/ {print $3}'); do run_case "$name"; done
+# E2E_CASES="deep caret" runs only the cases whose names contain one of those words.
+for name in $(declare -F | awk '$3 ~ /^case_/ {print $3}'); do
+  selected=${E2E_CASES:-}
+  for word in ${E2E_CASES:-}; do [[ $name == *"$word"* ]] && selected=""; done
+  [ -z "$selected" ] && run_case "$name"
+done
 finish_checks

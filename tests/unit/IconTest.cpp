@@ -289,6 +289,10 @@ TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
   badCrc[good.size() - end.size() - 5] ^= 1;  // the last byte of the data's CRC
   std::string badFilter = rows;
   badFilter[17] = 5;
+  // Rows that repeat 401 bytes back, under a zlib header that claims a window of 256 bytes.
+  const std::string wideRow = Pixels(100 * 4, 3);
+  std::string farBack = png::Zlib(png::Filter(wideRow + wideRow + wideRow, 400, 4, {0}));
+  farBack[0] = '\x08', farBack[1] = '\x99';
   const struct {
     const char* name;
     std::string file;
@@ -322,6 +326,12 @@ TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
        png::File({.width = kMaxIconSide + 1, .height = 1},
                  png::DataChunks(png::Zlib(std::string(4 * kMaxIconSide + 5, '\0'))) + end),
        true},
+      {"a zlib window smaller than the distances used",
+       png::File({.width = 100, .height = 3}, png::DataChunks(farBack) + end), false},
+      {"an ancillary chunk whose type is not four letters",
+       png::File(header, png::Chunk("a1b2", "x") + png::DataChunks(data) + end), true},
+      {"a chunk longer than the format allows",
+       png::File(header, png::BigEndian(0x80000000u) + "tEXt" + png::DataChunks(data) + end), true},
       {"a header one byte short",
        png::kSignature + png::Chunk("IHDR", png::HeaderChunk(header).substr(8, 12)) +
            png::DataChunks(data) + end,

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "InputFile.h"
-#include "base/Messages.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
 #include "application/Application.h"
 #include "base/ClassRegistry.h"
+#include "base/Messages.h"
 #include "controls/CustomForm.h"
 #include "embedded/Resources.h"
 

@@ -92,7 +92,8 @@ bool WriteOutputFile(const char* tool, const std::string& path, std::string_view
 }
 
 bool RefuseOutputOverInput(const char* tool, const std::string& input, const std::string& output) {
-  struct stat in {}, out {};
+  struct stat in {
+  }, out{};
   if (input == "-" || output == "-" || stat(input.c_str(), &in) != 0 ||
       stat(output.c_str(), &out) != 0 || in.st_dev != out.st_dev || in.st_ino != out.st_ino)
     return false;
