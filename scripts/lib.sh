@@ -21,12 +21,29 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [cmake options...]: configures once and builds.
+# build DIR [cmake options...]: configures DIR when it is new or was configured with other
+# options, and builds it; a tree that is up to date is left as it is (its build re-runs cmake
+# by itself when a CMakeLists.txt changed).
 build() {
   local dir=$1
   shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  local options="$*"
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$options" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    echo "$options" >"$dir/.configured-with"
+  fi
   cmake --build "$dir" -- -j"$(nproc)"
+}
+
+# The native tree: the suite as the test command builds it. The stages that need the native
+# program (leaks, soak, the load test) use this tree too; other stages have trees of their own,
+# named after them.
+NATIVE_TREE=$ROOT/build
+build_native() { build "$NATIVE_TREE" -DHELLOPI_TESTS=ON -DHELLOPI_WERROR=ON; }
+
+# program_environment TREE: what scripts/program.sh needs to know of the programs of TREE.
+program_environment() {
+  export FORMDUMP=$1/tools/formdump/formdump DESCRIPTION=$1/resources/TFORM1.bin
 }
 
 # ensure_arm_emulation: the kernel hands 32-bit ARM executables to a static qemu, which also

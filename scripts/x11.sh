@@ -18,13 +18,10 @@ start_x11() {
   ready=$(mktemp -u)
   openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   OPENBOX_PID=$!
-  for _ in $(seq 1 500); do
-    if [ -e "$ready" ]; then
-      rm -f "$ready"
-      return 0
-    fi
-    sleep 0.02
-  done
+  if poll 10 test -e "$ready"; then
+    rm -f "$ready"
+    return 0
+  fi
   echo "the window manager did not start" >&2
   return 1
 }
@@ -36,12 +33,17 @@ stop_x11() {
   OPENBOX_PID="" XVFB_PID=""
 }
 
-# poll SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails after SECONDS.
+# poll SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails after SECONDS, or at
+# once when COMMAND answers 2 (it knows that waiting longer cannot help). The one waiting loop of
+# the scripts and tests: everything that waits for a state waits through it.
 poll() {
-  local limit=$1
+  local limit=$1 status
   shift
   for _ in $(seq 1 $((limit * 50))); do
-    "$@" && return 0
+    "$@"
+    status=$?
+    [ "$status" = 0 ] && return 0
+    [ "$status" = 2 ] && return 1
     sleep 0.02
   done
   return 1
@@ -49,16 +51,18 @@ poll() {
 
 # wait_found PID SECONDS COMMAND...: runs COMMAND every 20 ms until it prints something, and
 # prints that; fails after SECONDS, or at once when the process PID has ended.
-wait_found() {
-  local pid=$1 limit=$2 found
-  shift 2
-  for _ in $(seq 1 $((limit * 50))); do
-    found=$("$@")
-    if [ -n "$found" ]; then echo "$found"; return 0; fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.02
-  done
+found_while_alive() {  # found_while_alive PID COMMAND...: FOUND is what COMMAND printed
+  local pid=$1
+  shift
+  FOUND=$("$@")
+  [ -n "$FOUND" ] && return 0
+  kill -0 "$pid" 2>/dev/null || return 2
   return 1
+}
+wait_found() {
+  local pid=$1 limit=$2 FOUND=""
+  shift 2
+  poll "$limit" found_while_alive "$pid" "$@" && echo "$FOUND"
 }
 
 # visible_window PID NAME: the visible window NAME of process PID, if there is one.
@@ -133,19 +137,24 @@ focus_window() {
 not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 wait_gone() { [ -n "$1" ] && poll "${2:-10}" not_shown "$1"; }
 
-# wait_exit PID [SECONDS]: waits for the child PID to end and sets EXIT_STATUS to its exit
-# status; one still running after SECONDS is killed and its status is "hung". (Not inside $(...):
-# a subshell cannot wait for its parent's children.)
+# wait_exit PID [SECONDS]: waits for the child PID to end and sets STATUS to its exit status;
+# one still running after SECONDS is killed and its status is "hung". (Not inside $(...): a
+# subshell cannot wait for its parent's children.)
 ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_exit() {
-  EXIT_STATUS=0
+  STATUS=0
   if ! poll "${2:-20}" ended "$1"; then
     kill -9 "$1" 2>/dev/null
     wait "$1" 2>/dev/null
-    EXIT_STATUS=hung
+    STATUS=hung
     return
   fi
-  wait "$1" || EXIT_STATUS=$?
+  wait "$1" || STATUS=$?
+}
+
+# window_size WIN: the client size of WIN, as WIDTHxHEIGHT.
+window_size() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
 # settled_picture WIN FILE [DIFFERENT_FROM]: saves a picture of WIN into FILE and succeeds when

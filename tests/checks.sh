@@ -6,7 +6,7 @@ check() {  # check NAME STATUS [DETAIL]: passes when STATUS is 0
   if [ "$2" = 0 ]; then
     passed=$((passed + 1)); echo "ok: $1"
   else
-    failed=$((failed + 1)); echo "FAILED: $1 ${3:-}"
+    failed=$((failed + 1)); echo "FAILED: ${CASE:+[$CASE] }$1 ${3:-}"
   fi
 }
 expect_eq() {  # expect_eq NAME ACTUAL EXPECTED
@@ -16,15 +16,12 @@ finish_checks() {
   echo "$passed passed, $failed failed"
   [ "$failed" = 0 ]
 }
-# opens_and_closes NAME PROGRAM: PROGRAM (run through $HELLOPI_RUNNER, if set) opens its window
-# "Form1", which then closes through the window manager with status 0. Needs scripts/x11.sh.
+# opens_and_closes NAME PROGRAM: PROGRAM opens its window "Form1", which then closes through the
+# window manager with status 0. Needs scripts/program.sh.
 opens_and_closes() {
-  local name=$1 program=$2 pid win status=0
-  ( exec ${HELLOPI_RUNNER:-} "$program" ) &
-  pid=$!
-  win=$(wait_window "$pid" Form1 30)
-  check "$name opens its window" $?
-  [ -n "$win" ] && wmctrl -i -c "$win"
-  wait "$pid" || status=$?
-  check "... and closes with status 0" "$status"
+  local PID WIN STATUS
+  start_program "$2"
+  check "$1 opens its window" "$([ -n "$WIN" ]; echo $?)"
+  close_program
+  expect_eq "... and closes with status 0" "$STATUS" 0
 }

@@ -1,83 +1,83 @@
 #!/bin/bash
 # The program under faults: the X server dies under it; its resource file is malformed, empty,
 # a directory or unreadable; its debug log cannot be created. Runs on a private display
-# (tests/with-display.sh). Usage: faults.sh HELLOPI WITHOUT_FORM
+# (tests/with-display.sh), each case with its own program and folder.
+# Usage: faults.sh HELLOPI WITHOUT_FORM
 set -u
-source "$(dirname "$0")/../../scripts/x11.sh"
-HELLOPI=$1
-NOFORM=$2
-work=$(mktemp -d)
-chmod 755 "$work"
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../checks.sh"
-APP="$work/hellopi"
-cp "$HELLOPI" "$APP"
-chmod 755 "$APP"
+here=$(dirname "$0")
+source "$here/../../scripts/x11.sh"
+source "$here/../../scripts/program.sh"
+source "$here/../checks.sh"
+source "$here/cases.sh"
+HELLOPI=$1 NOFORM=$2
 
-# run_and_close NAME [COMMAND-PREFIX...]: the program opens its window and closes with 0, and
+# program VARIANT: a copy of VARIANT named hellopi in the case's folder, readable by everyone.
+program() { cp "$1" "$CASE_DIR/hellopi" && chmod 755 "$CASE_DIR/hellopi" && echo "$CASE_DIR/hellopi"; }
+
+# opens_closes_quietly NAME [ARGS...]: the program opens its window and closes with 0, and
 # prints nothing but the toolkit's own warnings.
-run_and_close() {
-  local name=$1
+opens_closes_quietly() {
+  local name=$1 PID WIN STATUS
   shift
-  ( cd "$work" && exec "$@" ${HELLOPI_RUNNER:-} "$APP" ${PROGRAM_ARGS:-} >"$work/stdout" 2>"$work/stderr" ) &
-  local pid=$!
-  local win
-  win=$(wait_window "$pid" Form1 30)
-  check "$name: the window opens" $?
-  [ -n "$win" ] && wmctrl -i -c "$win"
-  wait_exit "$pid"
-  check "$name: closes with status 0" "$([ "$EXIT_STATUS" = 0 ]; echo $?)" "(status $EXIT_STATUS)"
-  ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |^$' "$work/stdout" "$work/stderr" >/dev/null
-  check "$name: nothing but the toolkit's warnings" $? "($(cat "$work/stdout" "$work/stderr"))"
+  start_program "$(program "$HELLOPI")" "$@"
+  check "$name: the window opens" "$([ -n "$WIN" ]; echo $?)"
+  close_program
+  expect_eq "$name: closes with status 0" "$STATUS" 0
+  ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |^$' "$CASE_DIR/stdout" "$CASE_DIR/stderr" >/dev/null
+  check "$name: nothing but the toolkit's warnings" $? \
+    "($(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr"))"
 }
 
-printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$work/hellopi.gtkrc"
-run_and_close "malformed hellopi.gtkrc"
-: >"$work/hellopi.gtkrc"
-run_and_close "empty hellopi.gtkrc"
-rm "$work/hellopi.gtkrc"
-mkdir "$work/hellopi.gtkrc"
-run_and_close "hellopi.gtkrc a directory"
-rmdir "$work/hellopi.gtkrc"
-echo 'style "x" { bg[NORMAL] = "#ff0000" } widget "*" style "x"' >"$work/hellopi.gtkrc"
-chmod 000 "$work/hellopi.gtkrc"
-run_and_close "unreadable hellopi.gtkrc" setpriv --reuid=nobody --regid=nogroup --clear-groups
-rm -f "$work/hellopi.gtkrc"
+case_resource_file_malformed() {
+  printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$CASE_DIR/hellopi.gtkrc"
+  opens_closes_quietly "malformed hellopi.gtkrc"
+}
+case_resource_file_empty() {
+  : >"$CASE_DIR/hellopi.gtkrc"
+  opens_closes_quietly "empty hellopi.gtkrc"
+}
+case_resource_file_a_directory() {
+  mkdir "$CASE_DIR/hellopi.gtkrc"
+  opens_closes_quietly "hellopi.gtkrc a directory"
+}
+case_resource_file_unreadable() {
+  echo 'style "x" { bg[NORMAL] = "#ff0000" } widget "*" style "x"' >"$CASE_DIR/hellopi.gtkrc"
+  chmod 000 "$CASE_DIR/hellopi.gtkrc"
+  chmod 777 "$CASE_DIR"  # the other user writes its output here
+  RUN_AS="setpriv --reuid=nobody --regid=nogroup --clear-groups" \
+    opens_closes_quietly "unreadable hellopi.gtkrc"
+}
 
 # A debug log that cannot be created: the program runs, its lines go to standard output.
-PROGRAM_ARGS=--debug-log=/nonexistent/dir/log.txt run_and_close "unwritable --debug-log="
-cp "$NOFORM" "$APP"
-( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" --debug-log=/nonexistent/dir/log.txt >"$work/stdout" 2>&1 ) &
-pid=$!
-box=$(dialog_of "$pid" 10) || box=""
-check "unwritable --debug-log=: the program still runs and reports" "$([ -n "$box" ]; echo $?)"
-focus_window "$box" && xdotool key Return
-wait_exit "$pid"
-grep -q "EResNotFound" "$work/stdout"
-check "... its log lines go to standard output" $?
-cp "$HELLOPI" "$APP"
+case_debug_log_cannot_be_created() {
+  opens_closes_quietly "unwritable --debug-log=" --debug-log=/nonexistent/dir/log.txt
+  local PID STATUS BOX
+  launch "$(program "$NOFORM")" --debug-log=/nonexistent/dir/log.txt
+  BOX=$(dialog_of "$PID" 10) || BOX=""
+  check "unwritable --debug-log=: the program still runs and reports" "$([ -n "$BOX" ]; echo $?)"
+  focus_window "$BOX" && xdotool key Return
+  wait_exit "$PID"
+  grep -q "EResNotFound" "$CASE_DIR/stdout"
+  check "... its log lines go to standard output" $?
+}
 
 # The X server dies under the running program: it ends by itself, soon, with a failure status.
-outer=$DISPLAY
-start_x11
-( exec ${HELLOPI_RUNNER:-} "$APP" >"$work/stdout" 2>&1 ) &
-pid=$!
-wait_window "$pid" Form1 30 >/dev/null
-kill -9 "$XVFB_PID"
-start=$(date +%s%N)
-ended=1
-for _ in $(seq 1 200); do
-  kill -0 "$pid" 2>/dev/null || { ended=0; break; }
-  sleep 0.01
-done
-elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-status=0
-[ "$ended" = 0 ] && { wait "$pid" || status=$?; }
-[ "$ended" != 0 ] && kill -9 "$pid"
-check "X server killed: the program ends within 2 s (${elapsed} ms)" "$ended"
-check "... with a failure status, not a signal (status $status)" "$([ "$status" -ge 1 ] && [ "$status" -lt 128 ]; echo $?)"
-kill "$OPENBOX_PID" 2>/dev/null
-wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
-export DISPLAY=$outer
+case_x_server_killed() {
+  local PID WIN STATUS start elapsed ended=0
+  local outer=$DISPLAY outer_server=${XVFB_PID:-} outer_manager=${OPENBOX_PID:-}
+  start_x11
+  start_program "$(program "$HELLOPI")"
+  kill -9 "$XVFB_PID"
+  start=$(date +%s%N)
+  poll 2 ended "$PID" || ended=1
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  wait_exit "$PID" 1
+  check "X server killed: the program ends within 2 s (${elapsed} ms)" "$ended"
+  check "... with a failure status, not a signal (status $STATUS)" \
+    "$([ "$STATUS" != hung ] && [ "$STATUS" -ge 1 ] && [ "$STATUS" -lt 128 ]; echo $?)"
+  kill "$OPENBOX_PID" 2>/dev/null
+  wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
+  export DISPLAY=$outer XVFB_PID=$outer_server OPENBOX_PID=$outer_manager
+}
 
-finish_checks
+run_cases

@@ -1,70 +1,72 @@
 #!/bin/bash
 # formview from outside: the window of a description written as text shows, its handlers are
 # listed and left unbound, a click on the unbound button changes nothing, closing ends with
-# status 0; a bad text or a class the library does not know is reported, with no window.
-# Run on a private display (tests/with-display.sh).
+# status 0; a bad text or a class the library does not know is reported, with no window; a
+# file it cannot read is status 2. Runs on a private display (tests/with-display.sh), each case
+# with its own folder.
 # Usage: formview.sh FORMVIEW TFORM1.txt
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11.sh"
+source "$here/../../scripts/program.sh"
 source "$here/../checks.sh"
 source "$here/../tool-files.sh"
+source "$here/cases.sh"
 FORMVIEW=$1 TEXT=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-# view FILE: starts formview on FILE; PID, and WIN once a window NAME (default Form1) shows.
-view() {
-  ( exec ${HELLOPI_RUNNER:-} "$FORMVIEW" "$1" >"$work/out" 2>"$work/err" ) &
-  PID=$!
-  WIN=$(wait_window "$PID" "${2:-Form1}" 30) || WIN=""
+case_the_stored_text_shows_unbound() {
+  local PID WIN STATUS FIELD FOCUS
+  start_program "$FORMVIEW" "$TEXT"
+  check "the stored description's window shows" "$([ -n "$WIN" ]; echo $?)"
+  expect_eq "... at its stored size" "$(window_size "$WIN")" "320x240"
+  expect_eq "... its handler listed, not bound" "$(cat "$CASE_DIR/stdout")" \
+    "not bound: Button1.OnClick = Button1Click"
+  click_control "$WIN" Button1
+  wait_drawn "$WIN" "$CASE_DIR/clicked.png"
+  focus_window "$WIN"
+  read_field "$WIN" Edit1
+  expect_eq "... the unbound button writes nothing" "$FIELD" "Edit1"
+  close_program
+  expect_eq "... closing ends with status 0" "$STATUS" 0
 }
-close_view() {
-  [ -n "$WIN" ] && wmctrl -i -c "$WIN"
-  wait_exit "$PID"
-}
-
-view "$TEXT"
-check "the stored description's window shows" "$([ -n "$WIN" ]; echo $?)"
-expect_eq "... at its stored size" \
-  "$(xwininfo -id "$WIN" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "320x240"
-expect_eq "... its handler listed, not bound" "$(cat "$work/out")" \
-  "not bound: Button1.OnClick = Button1Click"
-xdotool mousemove --window "$WIN" 45 52 click 1
-wait_drawn "$WIN" "$work/clicked.png"
-# Into the field, which selects its text: the selection shows it.
-primary_set() { FIELD=$(xclip -o -selection primary 2>/dev/null); [ -n "$FIELD" ]; }
-FIELD=""
-focus_window "$WIN" && xdotool key --window "$WIN" Tab && poll 10 primary_set
-expect_eq "... the unbound button writes nothing" "$FIELD" "Edit1"
-close_view
-expect_eq "... closing ends with status 0" "$EXIT_STATUS" 0
 
 # A changed text is what shows: the form's caption is the window's title.
-sed 's/Caption = "Form1"/Caption = "Changed"/' "$TEXT" >"$work/changed.txt"
-view "$work/changed.txt" Changed
-check "a changed caption is the title" "$([ -n "$WIN" ]; echo $?)"
-close_view
+case_a_changed_caption_is_the_title() {
+  local PID WIN STATUS
+  sed 's/Caption = "Form1"/Caption = "Changed"/' "$TEXT" >"$CASE_DIR/changed.txt"
+  RUN_WINDOW=Changed start_program "$FORMVIEW" "$CASE_DIR/changed.txt"
+  check "a changed caption is the title" "$([ -n "$WIN" ]; echo $?)"
+  close_program
+}
 
-printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$work/bad.txt"
-view "$work/bad.txt"
-wait_exit "$PID"
-expect_eq "a bad text is status 1" "$EXIT_STATUS" 1
-expect_eq "... with its place" "$(cat "$work/err")" "$work/bad.txt:2:10: unexpected character"
+# view_fails NAME FILE STATUS MESSAGE: formview on FILE ends by itself with STATUS and MESSAGE.
+view_fails() {
+  local PID STATUS
+  launch "$FORMVIEW" "$2"
+  wait_exit "$PID"
+  expect_eq "$1 is status $3" "$STATUS" "$3"
+  expect_eq "... with its message" "$(cat "$CASE_DIR/stderr")" "$4"
+}
 
-printf 'TForm1 Form1 {\n  TMemo Memo1 {}\n}\n' >"$work/unknown.txt"
-view "$work/unknown.txt"
-wait_exit "$PID"
-expect_eq "an unknown class is status 1" "$EXIT_STATUS" 1
-expect_eq "... with the reader's error" "$(cat "$work/err")" \
-  "$work/unknown.txt: EClassNotFound: Class \"TMemo\" not found"
+case_faults_in_the_text() {
+  printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$CASE_DIR/bad.txt"
+  view_fails "a bad text" "$CASE_DIR/bad.txt" 1 "$CASE_DIR/bad.txt:2:10: unexpected character"
+  printf 'TForm1 Form1 {\n  TMemo Memo1 {}\n}\n' >"$CASE_DIR/unknown.txt"
+  view_fails "an unknown class" "$CASE_DIR/unknown.txt" 1 \
+    "$CASE_DIR/unknown.txt: EClassNotFound: Class \"TMemo\" not found"
+}
+
 # Files it cannot read: status 2 with the reason, before any window.
 read_with() {  # read_with PATH [PREFIX...]
-  local path=$1
+  local path=$1 PID
   shift
-  STATUS=0
-  "$@" ${HELLOPI_RUNNER:-} "$FORMVIEW" "$path" >"$work/out" 2>"$work/err" || STATUS=$?
-  ERR=$(cat "$work/err")
+  RUN_AS="$*" launch "$FORMVIEW" "$path"
+  wait_exit "$PID"
+  ERR=$(cat "$CASE_DIR/stderr")
 }
-unreadable_inputs formview "$work/in"
-finish_checks
+case_unreadable_files() {
+  local STATUS ERR
+  unreadable_inputs formview "$CASE_DIR/in"
+}
+
+run_cases

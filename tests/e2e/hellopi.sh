@@ -7,8 +7,9 @@
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11.sh"
-source "$here/../../scripts/hellopi-window.sh"
+source "$here/../../scripts/program.sh"
 source "$here/../checks.sh"
+source "$here/cases.sh"
 HELLOPI=$1
 NOFORM=$2
 NOICON=$3
@@ -16,108 +17,86 @@ ONEICON=$4
 ICONS=$5
 COLORED=$6
 GREETING="Hello Raspberry !!!"
-top=$(mktemp -d)
-trap 'rm -rf "$top"' EXIT
 
-# launch [ARGS...]: starts the case's program ($APP, named hellopi, in $work) from $work;
-# START_ENV holds extra environment settings for the program alone. With DEEP set, the program
+# with PROGRAM: the case runs PROGRAM (a variant of the executable) instead of hellopi: its copy
+# named hellopi in the case's folder.
+with() { cp "$1" "$CASE_DIR/hellopi"; }
+# start [ARGS...]: starts the case's program and waits for Form1. With DEEP set, the program
 # and its hellopi.gtkrc are copied first into a folder deeper than the kernel reports paths
 # (made one level at a time) and started from there by a relative name.
 deep_folder() {
   local name level
   name=$(printf 'd%.0s' {1..200})
   for level in $(seq 25); do mkdir -p "$name" && cd "$name" || return 1; done
+  cp "$CASE_DIR/hellopi" hellopi || return 1
+  [ ! -f "$CASE_DIR/hellopi.gtkrc" ] || cp "$CASE_DIR/hellopi.gtkrc" .
 }
-launch() {
-  (
-    cd "$work" || exit 1
-    app=$APP
-    if [ -n "${DEEP:-}" ]; then
-      deep_folder && cp "$APP" hellopi || exit 1
-      [ -f "$work/hellopi.gtkrc" ] && cp "$work/hellopi.gtkrc" .
-      app=./hellopi
-    fi
-    exec env ${START_ENV:-} ${HELLOPI_RUNNER:-} "$app" "$@" >"$work/stdout" 2>"$work/stderr"
-  ) &
-  PID=$!
+program_path() {
+  [ -f "$CASE_DIR/hellopi" ] || with "$HELLOPI"
+  if [ -n "${DEEP:-}" ]; then echo ./hellopi; else echo "$CASE_DIR/hellopi"; fi
 }
-# start [ARGS...]: launches the program and waits for Form1.
 start() {
-  launch "$@"
-  WIN=$(wait_window "$PID" Form1 20) || WIN=""
-  FOCUS=button
+  local setup=""
+  [ -n "${DEEP:-}" ] && setup=deep_folder
+  RUN_SETUP=$setup start_program "$(program_path)" "$@"
 }
-# finish: closes the window through the window manager and gives the exit status in STATUS.
-finish() {
-  [ -n "$WIN" ] && wmctrl -i -c "$WIN"
-  wait_exit "$PID"
-  STATUS=$EXIT_STATUS
-  PID=""
-}
-# read_field EXPECTED: sets FIELD to the field's text, read the way a person can: Tab into
-# the field (which selects its whole text) and paste the selection; polls for a moment for the
-# expected value. FOCUS tracks which control has the keyboard focus; it ends in the field.
-field_reads() {
-  [ "$FOCUS" = field ] && xdotool key --window "$WIN" Tab  # out to the button first
-  xdotool key --window "$WIN" Tab
-  FOCUS=field
-  SELECTION=""
-  poll 1 read_selection
-  FIELD=$SELECTION
-  [ "$FIELD" = "$1" ]
-}
-read_field() { FIELD=""; poll 10 field_reads "$1"; }
-click() { click_button "$WIN"; FOCUS=button; }
+click() { click_control "$WIN" Button1; FOCUS=button; }
 pixel() {  # pixel X Y: the colour of a point of the window's client area
-  [ -n "$WIN" ] || return 1  # without a window, import would wait for one to be picked
-  import -window "$WIN" "$work/shot.png" 2>/dev/null
-  convert "$work/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
+  [ -n "$WIN" ] || return 2  # without a window, import would wait for one to be picked
+  import -window "$WIN" "$CASE_DIR/shot.png" 2>/dev/null
+  convert "$CASE_DIR/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
 }
 # wait_pixel X Y COLOUR: waits until the point shows COLOUR; sets PIXEL to what it last showed.
-pixel_is() { PIXEL=$(pixel "$1" "$2"); [ "$PIXEL" = "$3" ]; }
+pixel_is() { PIXEL=$(pixel "$1" "$2") || return 2; [ "$PIXEL" = "$3" ]; }
 wait_pixel() { poll 10 pixel_is "$@"; }
+# wait_control_pixel NAME DX DY COLOUR: wait_pixel at the point DX,DY of control NAME.
+wait_control_pixel() {
+  control_point "$1" "$2" "$3" || return 1
+  # shellcheck disable=SC2086  # X and Y
+  wait_pixel $POINT "$4"
+}
 # into_field_end WIN: into the field (all selected) and to its end: a caret and no selection.
 into_field_end() { focus_window "$1" && xdotool key --window "$1" Tab End; }
-# with PROGRAM: the case runs PROGRAM (a variant of the executable) instead of hellopi.
-with() { cp "$1" "$APP"; }
 
 # --- the cases ------------------------------------------------------------------------------
 
 case_start_title_geometry_greeting_close() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start
   check "window Form1 opens" "$([ -n "$WIN" ]; echo $?)"
   expect_eq "title" "$(xprop -id "$WIN" _NET_WM_NAME | sed 's/.*= //')" '"Form1"'
   local geometry
   geometry=$(xwininfo -id "$WIN")
-  expect_eq "client size" "$(echo "$geometry" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" "320x240"
+  expect_eq "client size" "$(window_size "$WIN")" "320x240"
   expect_eq "requested position" "$(echo "$geometry" | sed -n 's/.*-geometry [0-9x]*+\([0-9]*\)+\([0-9]*\).*/\1,\2/p')" "292,184"
-  read_field Edit1
+  read_field "$WIN" Edit1
   expect_eq "field shows Edit1" "$FIELD" "Edit1"
   click
-  read_field "$GREETING"
+  read_field "$WIN" "$GREETING"
   expect_eq "click writes the greeting" "$FIELD" "$GREETING"
   xdotool type --window "$WIN" --delay 20 'typed over'
-  read_field "typed over"
+  read_field "$WIN" "typed over"
   expect_eq "typing replaces the selected text" "$FIELD" "typed over"
   xdotool key --window "$WIN" Tab
   FOCUS=button
   xdotool key --window "$WIN" space
-  read_field "$GREETING"
+  read_field "$WIN" "$GREETING"
   expect_eq "Space on the button clicks it" "$FIELD" "$GREETING"
   xdotool type --window "$WIN" --delay 20 'xyz'
   xdotool key --window "$WIN" Return Escape
-  read_field "xyz"
+  read_field "$WIN" "xyz"
   expect_eq "Return and Escape in the field click nothing" "$FIELD" "xyz"
   local pid=$PID
-  finish
+  close_program
   expect_eq "closing ends with status 0" "$STATUS" 0
-  expect_eq "nothing printed" "$(cat "$work/stdout" "$work/stderr")" ""
+  expect_eq "nothing printed" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
   check "the window does not reappear" "$(xdotool search --all --pid "$pid" --name Form1 >/dev/null 2>&1 && echo 1 || echo 0)"
 }
 
 case_closing_right_after_start() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start
-  finish
+  close_program
   expect_eq "closing right after start ends with status 0" "$STATUS" 0
 }
 
@@ -128,99 +107,116 @@ icon_sizes() { xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' 
 expect_icons() {
   start
   expect_eq "$4" "$(icon_sizes)" "$1"
-  xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$work/icon.txt"
-  "$here/icon-matches.pl" "$work/icon.txt" "$ICONS/$2" "$ICONS/$3"
+  xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
+  "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/$2" "$ICONS/$3"
   check "$5" $?
-  finish
+  close_program
 }
 
 case_icon() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   expect_icons "Icon (16 x 16) Icon (128 x 128) " MAINICON-7.img MAINICON-2.img \
     "the window's icons: 16 and 128 pixels" "... whose pixels are the artwork's"
 }
 
 case_icon_of_one_image() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$ONEICON"
   expect_icons "Icon (48 x 48) Icon (48 x 48) " MAINICON-5.img MAINICON-5.img \
     "a group of one image gives both icons" "... both its pixels"
 }
 
 case_no_icon() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOICON"
   start
   check "without the icon group the window opens" "$([ -n "$WIN" ]; echo $?)"
   local icons
   icons=$(icon_sizes)
   check "... without the program's icon" "$(echo "$icons" | grep -qE '16 x 16|128 x 128'; [ $? != 0 ]; echo $?)" "($icons)"
-  finish
-  expect_eq "... silently" "$(cat "$work/stdout" "$work/stderr")" ""
+  close_program
+  expect_eq "... silently" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
 }
 
 case_arguments() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start --frobnicate --help -h --help-all extra words
   check "unknown arguments and help options are ignored" "$([ -n "$WIN" ]; echo $?)"
-  finish
+  close_program
   expect_eq "... with status 0" "$STATUS" 0
-  expect_eq "... and no usage text" "$(cat "$work/stdout" "$work/stderr")" ""
+  expect_eq "... and no usage text" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
 }
 
 case_displays() {
-  START_ENV=DISPLAY=:64999 start --display="$DISPLAY"
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  RUN_ENV=DISPLAY=:64999 start --display="$DISPLAY"
   check "--display is honoured over DISPLAY" "$([ -n "$WIN" ]; echo $?)"
-  finish
+  close_program
   local status=0
-  env -u DISPLAY ${HELLOPI_RUNNER:-} "$APP" >"$work/stdout" 2>"$work/stderr" || status=$?
+  env -u DISPLAY ${HELLOPI_RUNNER:-} "$(program_path)" >"$CASE_DIR/stdout" 2>"$CASE_DIR/stderr" || status=$?
   check "without a display: failure status" "$([ "$status" != 0 ]; echo $?)" "(status $status)"
-  grep -qi "cannot open display" "$work/stderr"
-  check "without a display: the toolkit's message" $? "($(cat "$work/stderr"))"
+  grep -qi "cannot open display" "$CASE_DIR/stderr"
+  check "without a display: the toolkit's message" $? "($(cat "$CASE_DIR/stderr"))"
 }
 
 case_resource_file() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start
-  wait_pixel 200 16 FFFFFF
+  wait_control_pixel Edit1 192 8 FFFFFF
   local theme_colour=$PIXEL
-  finish
-  cat >"$work/hellopi.gtkrc" <<'RC'
+  close_program
+  cat >"$CASE_DIR/hellopi.gtkrc" <<'RC'
 style "field" { base[NORMAL] = "#ff0000" }
 widget_class "*GtkEntry" style "field"
 RC
   start
-  wait_pixel 200 16 FF0000
+  wait_control_pixel Edit1 192 8 FF0000
   expect_eq "hellopi.gtkrc styles the field" "$PIXEL" "FF0000"
-  finish
+  close_program
   expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
 }
 
 # AutoSelect: entering the field selects it; coming back to the window or clicking does not.
 case_autoselect() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start
   into_field_end "$WIN"
   FOCUS=field
-  ( cd "$work" && exec ${HELLOPI_RUNNER:-} "$APP" >/dev/null 2>&1 ) &
-  local other_pid=$! other_win
-  other_win=$(wait_window "$other_pid" Form1 20)
+  local first_pid=$PID first_win=$WIN
+  start  # a second window, which takes the focus
+  local other_pid=$PID other_win=$WIN
+  PID=$first_pid WIN=$first_win
   focus_window "$other_win"
   focus_window "$WIN" && xdotool type --window "$WIN" Z
-  read_field "Edit1Z"
+  read_field "$WIN" "Edit1Z"
   expect_eq "coming back to the window keeps the caret: typing appends" "$FIELD" "Edit1Z"
   xdotool key --window "$WIN" Tab  # out to the button
-  xdotool mousemove --window "$WIN" 200 16 click 1 type --window "$WIN" Q
+  control_point Edit1
+  # shellcheck disable=SC2086  # X and Y
+  xdotool mousemove --window "$WIN" $POINT click 1 type --window "$WIN" Q
   FOCUS=field
-  read_field "Edit1ZQ"
+  read_field "$WIN" "Edit1ZQ"
   expect_eq "clicking into the field places the caret: typing appends" "$FIELD" "Edit1ZQ"
   [ -n "$other_win" ] && wmctrl -i -c "$other_win"
   wait_exit "$other_pid"
-  finish
+  close_program
 }
 
 # The caret stops blinking 10 s after the last key, unless the user set another time.
 # caret_blinks WIN: whether the field's picture changes within 3 s (the blink's cycle is 1.2 s).
-field_picture() { import -window "$1" -crop 250x19+10+10 rgb:- 2>/dev/null | md5sum; }
+# The field's picture: its text area inside the frame.
+field_picture() {
+  local left top width height
+  control_point Edit1 && read -r left top width height <<<"$PLACE"
+  import -window "$1" -crop "$((width - 6))x$((height - 4))+$((left + 2))+$((top + 2))" rgb:- \
+    2>/dev/null | md5sum
+}
 field_changed() { [ "$(field_picture "$1")" != "$2" ]; }
 caret_blinks() { poll 3 field_changed "$1" "$(field_picture "$1")"; }
 caret_steady() { ! caret_blinks "$1"; }
 
 case_caret() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   start
   into_field_end "$WIN"
   caret_blinks "$WIN"
@@ -230,91 +226,98 @@ case_caret() {
   xdotool key --window "$WIN" Left
   caret_blinks "$WIN"
   check "... a key starts it again" $?
-  finish
+  close_program
 }
 
 # The toolkit's own default, "blink for ever", set by the user: it stays.
 case_caret_as_the_user_set_it() {
-  echo 'gtk-cursor-blink-timeout = 2147483647' >"$work/hellopi.gtkrc"
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  echo 'gtk-cursor-blink-timeout = 2147483647' >"$CASE_DIR/hellopi.gtkrc"
   start
   into_field_end "$WIN"
   sleep 12  # past the time at which the default stops it
   caret_blinks "$WIN"
   check "... unless the user's settings say it blinks for ever" $?
-  finish
+  close_program
 }
 
 # Colours the description stores: a yellow form, a blue button, a lime field.
 case_stored_colours() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$COLORED"
   start
-  wait_pixel 300 200 FFFF00
+  beside_controls "$WIN"
+  # shellcheck disable=SC2086  # X and Y
+  wait_pixel $POINT FFFF00
   expect_eq "the form's colour fills its client area" "$PIXEL" FFFF00
-  wait_pixel 14 58 0000FF
+  wait_control_pixel Button1 6 18 0000FF
   expect_eq "the button's colour is its face" "$PIXEL" 0000FF
-  wait_pixel 200 16 00FF00
+  wait_control_pixel Edit1 192 8 00FF00
   expect_eq "the field's colour is its text area" "$PIXEL" 00FF00
-  finish
+  close_program
 }
 
 # run_noform ANSWER [ARGS...]: starts the program without its description and answers the
 # report box with the keys ANSWER, or with "close": the window manager's close.
 run_noform() {
-  local answer=$1
+  local answer=$1 setup=""
   shift
-  launch "$@"
+  [ -n "${DEEP:-}" ] && setup=deep_folder
+  RUN_SETUP=$setup launch "$(program_path)" "$@"
   BOX=$(dialog_of "$PID" 10) || BOX=""
   BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
   MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
   answer_box "$BOX" "$answer"
   wait_exit "$PID"
-  STATUS=$EXIT_STATUS
-  PID=""
 }
 
 case_missing_description() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
-  run_noform Return --debug-log="$work/debug.log"
+  run_noform Return --debug-log="$CASE_DIR/debug.log"
   check "missing description: a report box" "$([ -n "$BOX" ]; echo $?)"
   expect_eq "... captioned with the program's name" "$BOX_TITLE" '"hellopi"'
   expect_eq "... the main window never opens" "$MAIN_SEEN" 0
   expect_eq "... OK ends with status 217" "$STATUS" 217
-  grep -q "EResNotFound: Form resource TForm1 not found" "$work/debug.log"
+  grep -q "EResNotFound: Form resource TForm1 not found" "$CASE_DIR/debug.log"
   check "--debug-log= receives the log lines" $?
-  expect_eq "... and standard output does not" "$(grep -c EResNotFound "$work/stdout")" 0
+  expect_eq "... and standard output does not" "$(grep -c EResNotFound "$CASE_DIR/stdout")" 0
 }
 
 case_debug_log_variable() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
-  echo "first line" >"$work/env.log"
-  hellopi_debuglog="$work/env.log" run_noform Return
-  expect_eq "hellopi_debuglog: an existing log is appended to" "$(head -n 1 "$work/env.log")" "first line"
-  grep -q "EResNotFound" "$work/env.log"
+  echo "first line" >"$CASE_DIR/env.log"
+  hellopi_debuglog="$CASE_DIR/env.log" run_noform Return
+  expect_eq "hellopi_debuglog: an existing log is appended to" "$(head -n 1 "$CASE_DIR/env.log")" "first line"
+  grep -q "EResNotFound" "$CASE_DIR/env.log"
   check "hellopi_debuglog receives the log lines" $?
   run_noform Return
-  grep -q "EResNotFound: Form resource TForm1 not found" "$work/stdout"
+  grep -q "EResNotFound: Form resource TForm1 not found" "$CASE_DIR/stdout"
   check "without a log file the lines go to standard output" $?
 }
 
 # From a folder deeper than the kernel reports the executable's path, the program still knows
 # its name: the debug-log variable, the report's title and hellopi.gtkrc beside it.
 case_from_a_deep_folder() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
-  DEEP=1 START_ENV="hellopi_debuglog=$work/deep.log" run_noform Return
+  DEEP=1 RUN_ENV="hellopi_debuglog=$CASE_DIR/deep.log" run_noform Return
   expect_eq "from a deep folder: the report is captioned with the program's name" "$BOX_TITLE" '"hellopi"'
-  grep -q "EResNotFound" "$work/deep.log"
+  grep -q "EResNotFound" "$CASE_DIR/deep.log"
   check "... hellopi_debuglog receives the log lines" $?
   with "$HELLOPI"
   printf 'style "field" { base[NORMAL] = "#ff0000" }\nwidget_class "*GtkEntry" style "field"\n' \
-    >"$work/hellopi.gtkrc"
+    >"$CASE_DIR/hellopi.gtkrc"
   DEEP=1 start
-  wait_pixel 200 16 FF0000
+  wait_control_pixel Edit1 192 8 FF0000
   expect_eq "... hellopi.gtkrc beside it styles the field" "$PIXEL" "FF0000"
-  finish
+  close_program
   expect_eq "... and closing ends with status 0" "$STATUS" 0
 }
 
 case_start_up_report_answers() {
+  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
   run_noform Escape
   expect_eq "Escape in the start-up report ends with status 217" "$STATUS" 217
@@ -322,26 +325,4 @@ case_start_up_report_answers() {
   expect_eq "closing the start-up report ends with status 217" "$STATUS" 217
 }
 
-# run_case NAME: runs the case NAME in a folder of its own with its own copy of the program,
-# and ends whatever program the case left running.
-run_case() {
-  work="$top/$1"
-  mkdir "$work"
-  APP="$work/hellopi"
-  cp "$HELLOPI" "$APP"
-  PID="" WIN="" START_ENV=""
-  echo "--- ${1#case_}"
-  "$1"
-  if [ -n "$PID" ]; then
-    kill -9 "$PID" 2>/dev/null
-    wait "$PID" 2>/dev/null
-  fi
-}
-
-# E2E_CASES="deep caret" runs only the cases whose names contain one of those words.
-for name in $(declare -F | awk '$3 ~ /^case_/ {print $3}'); do
-  selected=${E2E_CASES:-}
-  for word in ${E2E_CASES:-}; do [[ $name == *"$word"* ]] && selected=""; done
-  [ -z "$selected" ] && run_case "$name"
-done
-finish_checks
+run_cases

@@ -2,112 +2,122 @@
 # The program with descriptions that read but hold what the stored one does not, and under
 # start-up conditions a person can make: closed standard descriptors, a debug log that is a FIFO
 # nobody reads. It must give a window or a report, never a crash or a silent hang. Runs on a
-# private display (tests/with-display.sh).
+# private display (tests/with-display.sh), each case with its own program and folder.
 # Usage: hostile.sh HELLOPI WITHOUT_FORM UNSET_FIELD STAY_ON_TOP SINGLE_BORDER
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11.sh"
+source "$here/../../scripts/program.sh"
 source "$here/../checks.sh"
+source "$here/cases.sh"
 HELLOPI=$1 NOFORM=$2 UNSETFIELD=$3 STAYONTOP=$4 SINGLE=$5
-work=$(mktemp -d)
-chmod 755 "$work"
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-APP="$work/hellopi"
 
-# start PROGRAM [REDIRECTIONS-AND-ARGS...]: runs a copy of PROGRAM named hellopi in $work; PID.
-start() {
-  cp "$1" "$APP"
-  shift
-  ( cd "$work" && eval "exec ${HELLOPI_RUNNER:-} \"\$APP\" $*" ) &
-  PID=$!
-}
-# close_and_wait NAME WIN: closes WIN through the window manager; checks the status is 0.
-close_and_wait() {
-  [ -n "$2" ] && wmctrl -i -c "$2"
-  wait_exit "$PID"
-  expect_eq "$1: closes with status 0" "$EXIT_STATUS" 0
+# program VARIANT: a copy of VARIANT named hellopi in the case's folder, as the program it names
+# its files after.
+program() { cp "$1" "$CASE_DIR/hellopi" && echo "$CASE_DIR/hellopi"; }
+
+# click_from_outside WIN: back to the window and onto the button from a place beside the
+# controls, as a hand would; then the report box.
+click_from_outside() {
+  focus_window "$1"
+  beside_controls "$1"
+  # shellcheck disable=SC2086  # X and Y
+  xdotool mousemove --window "$1" $POINT
+  click_control "$1" Button1
+  BOX=$(dialog_of "$PID" 20) || BOX=""
 }
 
 # --- a field the description never fills: the click is reported, the loop goes on ------------
-start "$UNSETFIELD" '>"$work/stdout" 2>"$work/stderr"'
-WIN=$(wait_window "$PID" Form1 20)
-check "unset field: the window opens" $?
-for round in 1 2; do
-  # Back to the window once the box is gone, and in from outside the button, as a hand would.
-  focus_window "$WIN"
-  xdotool mousemove --window "$WIN" 200 200 mousemove --window "$WIN" 45 52 click 1
-  BOX=$(dialog_of "$PID" 20)
-  check "unset field: click $round is reported in a box" $?
-  focus_window "$BOX" && xdotool key Return
-  wait_gone "$BOX"
-  check "... OK closes the box" $?
-  kill -0 "$PID" 2>/dev/null
-  check "... and the program goes on" $?
-done
-grep -q "Field Edit1 holds no component" "$work/stdout"
-check "... the log names the field" $? "($(cat "$work/stdout"))"
-close_and_wait "unset field" "$WIN"
+case_unset_field_reported_and_the_loop_goes_on() {
+  local PID WIN STATUS BOX round
+  start_program "$(program "$UNSETFIELD")"
+  check "unset field: the window opens" "$([ -n "$WIN" ]; echo $?)"
+  for round in 1 2; do
+    click_from_outside "$WIN"
+    check "unset field: click $round is reported in a box" "$([ -n "$BOX" ]; echo $?)"
+    focus_window "$BOX" && xdotool key Return
+    wait_gone "$BOX"
+    check "... OK closes the box" $?
+    kill -0 "$PID" 2>/dev/null
+    check "... and the program goes on" $?
+  done
+  grep -q "Field Edit1 holds no component" "$CASE_DIR/stdout"
+  check "... the log names the field" $? "($(cat "$CASE_DIR/stdout"))"
+  close_program
+  expect_eq "unset field: closes with status 0" "$STATUS" 0
+}
 
 # Refusing the report ends the program with the failure status: the Cancel button (its
 # mnemonic), Escape, or the window manager's close.
-for answer in alt+c Escape close; do
-  start "$UNSETFIELD" '>/dev/null 2>&1'
-  WIN=$(wait_window "$PID" Form1 20)
-  focus_window "$WIN"
-  xdotool mousemove --window "$WIN" 200 200 mousemove --window "$WIN" 45 52 click 1
-  BOX=$(dialog_of "$PID" 20)
-  answer_box "$BOX" "$answer"
-  wait_exit "$PID"
-  expect_eq "unset field: the report answered with $answer ends with status 217" "$EXIT_STATUS" 217
-done
+case_unset_field_report_refused() {
+  local PID WIN STATUS BOX answer
+  for answer in alt+c Escape close; do
+    start_program "$(program "$UNSETFIELD")"
+    click_from_outside "$WIN"
+    answer_box "$BOX" "$answer"
+    wait_exit "$PID"
+    expect_eq "unset field: the report answered with $answer ends with status 217" "$STATUS" 217
+  done
+}
 
 # --- closed standard descriptors: the X connection never takes their numbers ------------------
-start "$NOFORM" '>&-'
-BOX=$(dialog_of "$PID" 20)
-check "standard output closed, a failing start: the report box opens" $?
-focus_window "$BOX" && xdotool key Return
-wait_exit "$PID"
-expect_eq "... and OK ends with status 217" "$EXIT_STATUS" 217
+case_standard_output_closed() {
+  local PID STATUS BOX
+  RUN_CLOSED=1 launch "$(program "$NOFORM")"
+  BOX=$(dialog_of "$PID" 20) || BOX=""
+  check "standard output closed, a failing start: the report box opens" "$([ -n "$BOX" ]; echo $?)"
+  focus_window "$BOX" && xdotool key Return
+  wait_exit "$PID"
+  expect_eq "... and OK ends with status 217" "$STATUS" 217
+}
 
-printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$work/hellopi.gtkrc"
-for closed in '2>&-' '<&- >&- 2>&-'; do
-  start "$HELLOPI" "$closed"
-  WIN=$(wait_window "$PID" Form1 20)
-  check "malformed hellopi.gtkrc with $closed: the window opens" $?
-  close_and_wait "... $closed" "$WIN"
-done
-rm "$work/hellopi.gtkrc"
+case_descriptors_closed_with_a_malformed_resource_file() {
+  local PID WIN STATUS closed
+  printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$CASE_DIR/hellopi.gtkrc"
+  for closed in 2 "0 1 2"; do
+    RUN_CLOSED=$closed start_program "$(program "$HELLOPI")"
+    check "malformed hellopi.gtkrc, descriptors $closed closed: the window opens" \
+      "$([ -n "$WIN" ]; echo $?)"
+    close_program
+    expect_eq "... closes with status 0" "$STATUS" 0
+  done
+}
 
 # --- a debug log that is a FIFO nobody reads: start-up does not wait for a reader -------------
-mkfifo "$work/fifo"
-start "$HELLOPI" '--debug-log="$work/fifo" >"$work/stdout"'
-WIN=$(wait_window "$PID" Form1 20)
-check "a FIFO without a reader as the debug log: the window opens" $?
-close_and_wait "... FIFO" "$WIN"
+case_debug_log_a_fifo_nobody_reads() {
+  local PID WIN STATUS
+  mkfifo "$CASE_DIR/fifo"
+  start_program "$(program "$HELLOPI")" --debug-log="$CASE_DIR/fifo"
+  check "a FIFO without a reader as the debug log: the window opens" "$([ -n "$WIN" ]; echo $?)"
+  close_program
+  expect_eq "... closes with status 0" "$STATUS" 0
+}
 
 # --- another form style: the form is the main form, shown, and kept above --------------------
-start "$STAYONTOP" '>/dev/null'
-WIN=$(wait_window "$PID" Form1 20)
-check "fsStayOnTop: the window opens" $?
-state=$(xprop -id "$WIN" _NET_WM_STATE 2>/dev/null)
-echo "$state" | grep -q _NET_WM_STATE_ABOVE
-check "... and is kept above other windows" $? "($state)"
-close_and_wait "fsStayOnTop" "$WIN"
+case_stay_on_top() {
+  local PID WIN STATUS state
+  start_program "$(program "$STAYONTOP")"
+  check "fsStayOnTop: the window opens" "$([ -n "$WIN" ]; echo $?)"
+  state=$(xprop -id "$WIN" _NET_WM_STATE 2>/dev/null)
+  echo "$state" | grep -q _NET_WM_STATE_ABOVE
+  check "... and is kept above other windows" $? "($state)"
+  close_program
+  expect_eq "... closes with status 0" "$STATUS" 0
+}
 
 # --- a border style the user cannot resize: the stored size, fixed ----------------------------
-start "$SINGLE" '>/dev/null'
-WIN=$(wait_window "$PID" Form1 20)
-check "bsSingle: the window opens" $?
-size=""
-for _ in $(seq 1 250); do
-  size=$(xwininfo -id "$WIN" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  [ "$size" = 320x240 ] && break
-  sleep 0.02
-done
-expect_eq "... at its stored size" "$size" 320x240
-hints=$(xprop -id "$WIN" WM_NORMAL_HINTS 2>/dev/null)
-echo "$hints" | grep -q "minimum size: 320 by 240" && echo "$hints" | grep -q "maximum size: 320 by 240"
-check "... which the user cannot change" $? "($hints)"
-close_and_wait "bsSingle" "$WIN"
+size_is() { SIZE=$(window_size "$1"); [ "$SIZE" = "$2" ]; }
+case_single_border() {
+  local PID WIN STATUS SIZE="" hints
+  start_program "$(program "$SINGLE")"
+  check "bsSingle: the window opens" "$([ -n "$WIN" ]; echo $?)"
+  poll 5 size_is "$WIN" 320x240
+  expect_eq "... at its stored size" "$SIZE" 320x240
+  hints=$(xprop -id "$WIN" WM_NORMAL_HINTS 2>/dev/null)
+  echo "$hints" | grep -q "minimum size: 320 by 240" && echo "$hints" | grep -q "maximum size: 320 by 240"
+  check "... which the user cannot change" $? "($hints)"
+  close_program
+  expect_eq "... closes with status 0" "$STATUS" 0
+}
 
-finish_checks
+run_cases

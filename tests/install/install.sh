@@ -4,10 +4,12 @@
 # uninstalls. Runs on a private display (tests/with-display.sh). Usage: install.sh BUILD-DIR
 set -u
 source "$(dirname "$0")/../../scripts/x11.sh"
+source "$(dirname "$0")/../../scripts/program.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../checks.sh"
+export RUN_DIR=$work
 
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi

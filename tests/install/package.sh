@@ -4,10 +4,12 @@
 # Runs on a private display (tests/with-display.sh). Usage: package.sh BUILD-DIR
 set -u
 source "$(dirname "$0")/../../scripts/x11.sh"
+source "$(dirname "$0")/../../scripts/program.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../checks.sh"
+export RUN_DIR=$work
 
 (cd "$build" && cpack -B "$work/out" >"$work/cpack.log" 2>&1)
 check "cpack builds a package" $? "$(tail -5 "$work/cpack.log")"
