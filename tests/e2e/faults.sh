@@ -5,10 +5,7 @@
 # Usage: faults.sh HELLOPI WITHOUT_FORM
 set -u
 here=$(dirname "$0")
-source "$here/../../scripts/x11.sh"
-source "$here/../../scripts/program.sh"
-source "$here/../checks.sh"
-source "$here/cases.sh"
+source "$here/../cases.sh"
 HELLOPI=$1 NOFORM=$2
 
 # program VARIANT: a copy of VARIANT named hellopi in the case's folder, readable by everyone.

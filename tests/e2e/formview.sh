@@ -7,11 +7,8 @@
 # Usage: formview.sh FORMVIEW TFORM1.txt
 set -u
 here=$(dirname "$0")
-source "$here/../../scripts/x11.sh"
-source "$here/../../scripts/program.sh"
-source "$here/../checks.sh"
 source "$here/../tool-files.sh"
-source "$here/cases.sh"
+source "$here/../cases.sh"
 FORMVIEW=$1 TEXT=$2
 
 case_the_stored_text_shows_unbound() {

@@ -6,10 +6,7 @@
 # Usage: hellopi.sh HELLOPI WITHOUT_FORM WITHOUT_ICON WITH_ONE_ICON_IMAGE ICON_FOLDER COLORED
 set -u
 here=$(dirname "$0")
-source "$here/../../scripts/x11.sh"
-source "$here/../../scripts/program.sh"
-source "$here/../checks.sh"
-source "$here/cases.sh"
+source "$here/../cases.sh"
 HELLOPI=$1
 NOFORM=$2
 NOICON=$3

@@ -6,10 +6,7 @@
 # Usage: hostile.sh HELLOPI WITHOUT_FORM UNSET_FIELD STAY_ON_TOP SINGLE_BORDER
 set -u
 here=$(dirname "$0")
-source "$here/../../scripts/x11.sh"
-source "$here/../../scripts/program.sh"
-source "$here/../checks.sh"
-source "$here/cases.sh"
+source "$here/../cases.sh"
 HELLOPI=$1 NOFORM=$2 UNSETFIELD=$3 STAYONTOP=$4 SINGLE=$5
 
 # program VARIANT: a copy of VARIANT named hellopi in the case's folder, as the program it names

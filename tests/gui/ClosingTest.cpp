@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "GuiTestSupport.h"
+#include "ThreadTime.h"
 #include "application/Application.h"
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
@@ -16,13 +16,6 @@
 using namespace classlib;
 
 namespace {
-
-// The processor time this thread spends: the X server and other processes do not count.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 // A shown form of `count` buttons in a grid; answers the seconds its freeing took.
 double SecondsToFree(int count) {

@@ -3,13 +3,8 @@
 # program the way a menu does (its desktop entry's Exec line) and checks its window, then
 # uninstalls. Runs on a private display (tests/with-display.sh). Usage: install.sh BUILD-DIR
 set -u
-source "$(dirname "$0")/../../scripts/x11.sh"
-source "$(dirname "$0")/../../scripts/program.sh"
+source "$(dirname "$0")/../cases.sh"
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../checks.sh"
-export RUN_DIR=$work
 
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi
@@ -18,31 +13,34 @@ expected_tree() {  # the files an install makes, below the prefix
   echo share/icons/hicolor/scalable/apps/hellopi.svg
 }
 
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-diff <(expected_tree | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-check "install tree under a custom prefix" $?
-DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/hellopi >/dev/null
-diff <(expected_tree | sort) <(cd "$work/dest/opt/hellopi" && find . -type f | sed 's|^\./||' | sort)
-check "DESTDIR is respected" $?
-desktop-file-validate "$prefix/share/applications/hellopi.desktop"
-check "the desktop entry is valid" $?
-for s in 16 128 256; do
-  identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/hellopi.png" | grep -qx "${s}x${s}"
-  check "the ${s}x${s} theme icon has its size" $?
-done
+case_install_start_uninstall() {
+  local work=$CASE_DIR program exec_line s
+  local prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  diff <(expected_tree | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+  check "install tree under a custom prefix" $?
+  DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/hellopi >/dev/null
+  diff <(expected_tree | sort) <(cd "$work/dest/opt/hellopi" && find . -type f | sed 's|^\./||' | sort)
+  check "DESTDIR is respected" $?
+  desktop-file-validate "$prefix/share/applications/hellopi.desktop"
+  check "the desktop entry is valid" $?
+  for s in 16 128 256; do
+    identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/hellopi.png" | grep -qx "${s}x${s}"
+    check "the ${s}x${s} theme icon has its size" $?
+  done
 
-# Start it as the menu does: the Exec line, with the prefix's bin on the PATH.
-exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/hellopi.desktop")
-program=$(PATH="$prefix/bin:$PATH" command -v "$exec_line")
-[ "$program" = "$prefix/bin/hellopi" ]
-check "the Exec line finds the installed program on the PATH" $?
-opens_and_closes "the installed program, started from its desktop entry," "$program"
+  # Start it as the menu does: the Exec line, with the prefix's bin on the PATH.
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/hellopi.desktop")
+  program=$(PATH="$prefix/bin:$PATH" command -v "$exec_line")
+  [ "$program" = "$prefix/bin/hellopi" ]
+  check "the Exec line finds the installed program on the PATH" $?
+  opens_and_closes "the installed program, started from its desktop entry," "$program"
 
-# Uninstall: remove what the last install wrote, as listed in its manifest.
-cmake --install "$build" --prefix "$prefix" >/dev/null
-xargs rm -f <"$build/install_manifest.txt"
-[ -z "$(find "$prefix" -type f)" ]
-check "uninstalling removes every installed file" $?
+  # Uninstall: remove what the last install wrote, as listed in its manifest.
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  xargs rm -f <"$build/install_manifest.txt"
+  [ -z "$(find "$prefix" -type f)" ]
+  check "uninstalling removes every installed file" $?
+}
 
-finish_checks
+run_cases

@@ -4,21 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "LargeDescriptions.h"
+#include "ThreadTime.h"
 
 using namespace classlib;
 
 namespace {
-
-// The processor time this thread spends: other processes on a loaded machine do not count.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 double SecondsToRead(const large::Shape& shape, const std::string& bytes) {
   const double start = ThreadSeconds();
