@@ -1,7 +1,6 @@
 #include "gtk2/Gtk2Button.h"
 
 #include "gtk2/Gtk2Colors.h"
-#include "gtk2/Guard.h"
 
 namespace classlib {
 
@@ -12,7 +11,7 @@ TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
   gtk_container_add(GTK_CONTAINER(outer_), gtkButton_);
   gtk_button_set_use_underline(GTK_BUTTON(gtkButton_), TRUE);
   gtk_widget_show(gtkButton_);
-  Connect(gtkButton_, "clicked", G_CALLBACK(OnClicked), this);
+  Connect<&TGtk2ButtonHandle::Clicked>(gtkButton_, "clicked", *this);
 }
 
 void TGtk2ButtonHandle::UpdateText() {
@@ -25,9 +24,8 @@ void TGtk2ButtonHandle::UpdateColor() {
              {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE});
 }
 
-void TGtk2ButtonHandle::OnClicked(GtkButton*, gpointer self) {
-  auto& handle = *static_cast<TGtk2ButtonHandle*>(self);
-  Guarded(&handle.button_, [&] { handle.button_.Click(); });
+void TGtk2ButtonHandle::Clicked() {
+  button_.Click();
 }
 
 std::string MnemonicLabel(std::string_view caption) {

@@ -16,7 +16,7 @@ class TGtk2ButtonHandle : public TGtk2ControlHandle {
   void UpdateColor() override;
 
  private:
-  static void OnClicked(GtkButton*, gpointer self);
+  void Clicked();
   TButton& button_;
   GtkWidget* gtkButton_;
 };

@@ -24,13 +24,6 @@ TGtk2ControlHandle::~TGtk2ControlHandle() {
   g_object_unref(outer_);
 }
 
-void TGtk2ControlHandle::Connect(GtkWidget* widget, const char* signal, GCallback callback,
-                                 gpointer self, bool after) {
-  const gulong id = after ? g_signal_connect_after(widget, signal, callback, self)
-                          : g_signal_connect(widget, signal, callback, self);
-  connections_.push_back({widget, id});
-}
-
 void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   layout_ = layout;
   gtk_layout_put(layout_, outer_, control_.Left(), control_.Top());

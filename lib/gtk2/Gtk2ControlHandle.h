@@ -6,6 +6,7 @@
 
 #include "controls/Control.h"
 #include "controls/WidgetSet.h"
+#include "gtk2/GuardedSignal.h"
 
 namespace classlib {
 
@@ -27,17 +28,22 @@ class TGtk2ControlHandle : public TControlHandle {
   // The control realised by `widget` (or by one of the widgets it lies in), or null.
   static TWinControl* ControlOf(GtkWidget* widget);
 
+  // What an exception escaping one of the handle's signal handlers is reported as raised by.
+  TObject* Sender() const { return &control_; }
+
  protected:
   virtual void UpdateBounds();
   virtual void UpdateText() {}
   virtual void UpdateStyle() {}
   virtual void UpdateColor() {}
 
-  // Connects `callback` to `signal` of `widget`, with `self` as its data; the handle disconnects
-  // it again before it destroys its widgets, so that nothing calls back into a handle being
-  // destroyed.
-  void Connect(GtkWidget* widget, const char* signal, GCallback callback, gpointer self,
-               bool after = false);
+  // Connects the member `Member` of the derived handle `self` to `signal` of `widget`, guarded
+  // (GuardedSignal.h); the handle disconnects it again before it destroys its widgets, so that
+  // nothing calls back into a handle being destroyed.
+  template <auto Member, class Handle>
+  void Connect(GtkWidget* widget, const char* signal, Handle& self, bool after = false) {
+    connections_.push_back({widget, TGuardedSignal<Member>::Connect(widget, signal, self, after)});
+  }
 
   TWinControl& control_;
   GtkWidget* outer_;

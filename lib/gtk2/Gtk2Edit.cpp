@@ -10,11 +10,11 @@ namespace classlib {
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
   GtkWidget* entry = GTK_WIDGET(entry_);
-  Connect(entry, "changed", G_CALLBACK(OnChanged), this);
+  Connect<&TGtk2EditHandle::Changed>(entry, "changed", *this);
   // Around the entry's own handler, which selects by the user's gtk-entry-select-on-focus.
-  Connect(entry, "grab-focus", G_CALLBACK(OnGrabFocus), this);
-  Connect(entry, "grab-focus", G_CALLBACK(OnFocusGrabbed), this, true);
-  Connect(entry, "style-set", G_CALLBACK(OnStyleSet), this);
+  Connect<&TGtk2EditHandle::FocusRequested>(entry, "grab-focus", *this);
+  Connect<&TGtk2EditHandle::FocusGrabbed>(entry, "grab-focus", *this, true);
+  Connect<&TGtk2EditHandle::StyleSet>(entry, "style-set", *this);
 }
 
 void TGtk2EditHandle::UpdateBounds() {
@@ -72,40 +72,31 @@ void TGtk2EditHandle::UpdateStyle() {
   }
 }
 
-void TGtk2EditHandle::OnChanged(GtkEditable*, gpointer self) {
-  auto& handle = *static_cast<TGtk2EditHandle*>(self);
-  if (handle.assigning_) return;
-  Guarded(&handle.edit_, [&] { handle.edit_.TextEdited(gtk_entry_get_text(handle.entry_)); });
+void TGtk2EditHandle::Changed() {
+  if (!assigning_) edit_.TextEdited(gtk_entry_get_text(entry_));
 }
 
-void TGtk2EditHandle::OnGrabFocus(GtkWidget*, gpointer self) {
-  auto& handle = *static_cast<TGtk2EditHandle*>(self);
-  Guarded(&handle.edit_, [&] {
-    GtkEditable* editable = GTK_EDITABLE(handle.entry_);
-    if (!gtk_editable_get_selection_bounds(editable, &handle.keptStart_, &handle.keptEnd_))
-      handle.keptStart_ = handle.keptEnd_ = gtk_editable_get_position(editable);
-  });
+void TGtk2EditHandle::FocusRequested() {
+  GtkEditable* editable = GTK_EDITABLE(entry_);
+  if (!gtk_editable_get_selection_bounds(editable, &keptStart_, &keptEnd_))
+    keptStart_ = keptEnd_ = gtk_editable_get_position(editable);
 }
 
-void TGtk2EditHandle::OnFocusGrabbed(GtkWidget*, gpointer self) {
-  auto& handle = *static_cast<TGtk2EditHandle*>(self);
-  Guarded(&handle.edit_, [&] {
-    // A click places the caret itself.
-    GdkEvent* event = gtk_get_current_event();
-    const bool click = event && event->type == GDK_BUTTON_PRESS;
-    if (event) gdk_event_free(event);
-    if (click) return;
-    GtkEditable* editable = GTK_EDITABLE(handle.entry_);
-    if (handle.edit_.AutoSelect())
-      gtk_editable_select_region(editable, 0, -1);
-    else
-      gtk_editable_select_region(editable, handle.keptStart_, handle.keptEnd_);
-  });
+void TGtk2EditHandle::FocusGrabbed() {
+  // A click places the caret itself.
+  GdkEvent* event = gtk_get_current_event();
+  const bool click = event && event->type == GDK_BUTTON_PRESS;
+  if (event) gdk_event_free(event);
+  if (click) return;
+  GtkEditable* editable = GTK_EDITABLE(entry_);
+  if (edit_.AutoSelect())
+    gtk_editable_select_region(editable, 0, -1);
+  else
+    gtk_editable_select_region(editable, keptStart_, keptEnd_);
 }
 
-void TGtk2EditHandle::OnStyleSet(GtkWidget*, GtkStyle*, gpointer self) {
-  auto& handle = *static_cast<TGtk2EditHandle*>(self);
-  Guarded(&handle.edit_, [&] { handle.UpdateBounds(); });
+void TGtk2EditHandle::StyleSet(GtkStyle*) {
+  UpdateBounds();
 }
 
 }  // namespace classlib

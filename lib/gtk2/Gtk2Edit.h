@@ -20,10 +20,10 @@ class TGtk2EditHandle : public TGtk2ControlHandle {
   void UpdateColor() override;
 
  private:
-  static void OnChanged(GtkEditable*, gpointer self);
-  static void OnGrabFocus(GtkWidget*, gpointer self);
-  static void OnFocusGrabbed(GtkWidget*, gpointer self);
-  static void OnStyleSet(GtkWidget*, GtkStyle*, gpointer self);
+  void Changed();
+  void FocusRequested();
+  void FocusGrabbed();
+  void StyleSet(GtkStyle* previous);
 
   TEdit& edit_;
   GtkEntry* entry_;

@@ -26,10 +26,14 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
   gtk_widget_show(scrolled_);
   gtk_widget_show(layout_);
 
-  g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
-  g_signal_connect(window_, "set-focus", G_CALLBACK(OnSetFocus), this);
-  g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
-  g_signal_connect(layout_, "size-allocate", G_CALLBACK(OnClientAllocate), this);
+  // The form decides about closing; GTK must not destroy the window itself: the close request
+  // answers "handled" whatever happens.
+  TGuardedSignal<&TGtk2FormHandle::CloseRequested, gboolean(TRUE)>::Connect(window_, "delete-event",
+                                                                            *this, false);
+  TGuardedSignal<&TGtk2FormHandle::FocusSet>::Connect(window_, "set-focus", *this, false);
+  TGuardedSignal<&TGtk2FormHandle::Realized>::Connect(window_, "realize", *this, false);
+  TGuardedSignal<&TGtk2FormHandle::ClientAllocated>::Connect(layout_, "size-allocate", *this,
+                                                             false);
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateStyle();
@@ -188,35 +192,24 @@ void TGtk2FormHandle::UpdateIconList() {
   g_list_free(icons);
 }
 
-gboolean TGtk2FormHandle::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
-  auto& handle = *static_cast<TGtk2FormHandle*>(self);
-  Guarded(&handle.form_, [&] { handle.form_.Close(); });
-  return TRUE;  // the form decides; GTK must not destroy the window itself
+void TGtk2FormHandle::CloseRequested(GdkEvent*) {
+  form_.Close();
 }
 
-void TGtk2FormHandle::OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer self) {
-  auto& handle = *static_cast<TGtk2FormHandle*>(self);
-  Guarded(&handle.form_, [&] {
-    if (TWinControl* control = TGtk2ControlHandle::ControlOf(widget))
-      handle.form_.FocusChanged(control);
-  });
+void TGtk2FormHandle::FocusSet(GtkWidget* widget) {
+  if (TWinControl* control = TGtk2ControlHandle::ControlOf(widget)) form_.FocusChanged(control);
 }
 
-void TGtk2FormHandle::OnClientAllocate(GtkWidget*, GtkAllocation* allocation, gpointer self) {
-  auto& handle = *static_cast<TGtk2FormHandle*>(self);
-  Guarded(&handle.form_, [&] {
-    const int width = allocation->width, height = allocation->height;
-    if (handle.clientWidth_ >= 0)
-      handle.form_.ClientResized(width - handle.clientWidth_, height - handle.clientHeight_);
-    handle.clientWidth_ = width;
-    handle.clientHeight_ = height;
-    handle.form_.SetBounds(handle.form_.Left(), handle.form_.Top(), width, height);
-  });
+void TGtk2FormHandle::ClientAllocated(GtkAllocation* allocation) {
+  const int width = allocation->width, height = allocation->height;
+  if (clientWidth_ >= 0) form_.ClientResized(width - clientWidth_, height - clientHeight_);
+  clientWidth_ = width;
+  clientHeight_ = height;
+  form_.SetBounds(form_.Left(), form_.Top(), width, height);
 }
 
-void TGtk2FormHandle::OnRealize(GtkWidget*, gpointer self) {
-  auto& handle = *static_cast<TGtk2FormHandle*>(self);
-  Guarded(&handle.form_, [&] { handle.ApplyBorderIcons(); });
+void TGtk2FormHandle::Realized() {
+  ApplyBorderIcons();
 }
 
 void TGtk2FormHandle::ApplyBorderIcons() {

@@ -16,6 +16,8 @@ class TGtk2FormHandle : public TControlHandle {
   ~TGtk2FormHandle() override;
 
   GtkWindow* Window() const { return GTK_WINDOW(window_); }
+  // What an exception escaping one of the handle's signal handlers is reported as raised by.
+  TObject* Sender() const { return &form_; }
   GtkLayout* ClientArea() const { return GTK_LAYOUT(layout_); }
 
   void Update(TControlAspect aspect) override;
@@ -32,10 +34,10 @@ class TGtk2FormHandle : public TControlHandle {
   void UpdateFocusChain();
   void UpdateIconList();
 
-  static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
-  static void OnSetFocus(GtkWindow*, GtkWidget* widget, gpointer self);
-  static void OnClientAllocate(GtkWidget*, GtkAllocation* allocation, gpointer self);
-  static void OnRealize(GtkWidget*, gpointer self);
+  void CloseRequested(GdkEvent*);
+  void FocusSet(GtkWidget* widget);
+  void ClientAllocated(GtkAllocation* allocation);
+  void Realized();
 
   TCustomForm& form_;
   GtkWidget* window_;
