@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   }
   const int n = std::stoi(argv[2]);
   for (const large::Shape& shape : large::kShapes) {
-    std::ofstream out(std::string(argv[1]) + "/" + shape.name + ".bin", std::ios::binary);
+    std::string path = argv[1];
+    path.append("/").append(shape.name).append(".bin");
+    std::ofstream out(path, std::ios::binary);
     out << shape.make(n);
     if (!out) {
       std::cerr << "shape_files: cannot write " << shape.name << '\n';

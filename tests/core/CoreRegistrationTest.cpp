@@ -33,10 +33,10 @@ constinit const TClassInfo TBareForm::classInfo{
 namespace {
 
 TEST(CoreRegistration, AStreamNamingTheLibrarysControlsReadsWithoutTheWidgetSet) {
+  std::string children = Object("TButton", "Button1", Prop("ModalResult", Ident("mrOk")));
+  children += Object("TEdit", "Edit1", Prop("Color", Ident("clRed")));
   const std::string bytes =
-      Stream(Object("TBareForm", "Form1", Prop("Color", Ident("clWindow")),
-                    Object("TButton", "Button1", Prop("ModalResult", Ident("mrOk"))) +
-                        Object("TEdit", "Edit1", Prop("Color", Ident("clRed")))));
+      Stream(Object("TBareForm", "Form1", Prop("Color", Ident("clWindow")), children));
   TBareForm form(nullptr);
   try {
     ReadComponents(form, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));

@@ -23,7 +23,9 @@ double SecondsToFree(int count) {
   form->SetBounds(0, 0, 640, 480);
   for (int i = 0; i < count; ++i) {
     auto* button = ConstructComponent<TButton>(form);
-    button->SetName("B" + std::to_string(i));
+    std::string name = std::to_string(i);  // "B" + ... would trip GCC 12's overlap warning at -O3
+    name.insert(0, 1, 'B');
+    button->SetName(name);
     button->SetBounds(i % 40 * 16, i / 40 % 30 * 16, 16, 16);
     button->SetParent(form);
   }
