@@ -46,6 +46,7 @@ int ReplaceAtomically(const std::string& target, std::string_view bytes, const s
     mode = 0666 & ~mask;
   }
   int error = 0;
+  errno = 0;
   if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes)) error = errno ? errno : EIO;
   if (close(fd) != 0 && !error) error = errno;
   if (!error && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
@@ -59,6 +60,7 @@ int WriteInPlace(const std::string& target, std::string_view bytes) {
   const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno;
   int error = 0;
+  errno = 0;
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes))
     error = errno ? errno : EIO;
