@@ -9,3 +9,5 @@ set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabihf)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig)
 # Tests run the ARM programs under user-mode emulation.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
+# The Debian architecture the packages are made for.
+set(HELLOPI_DEBIAN_ARCHITECTURE armhf)

@@ -46,15 +46,23 @@ program_environment() {
   export FORMDUMP=$1/tools/formdump/formdump DESCRIPTION=$1/resources/TFORM1.bin
 }
 
-# ensure_arm_emulation: the kernel hands 32-bit ARM executables to a static qemu, which also
-# works inside a chroot that has a copy of it at the handler's path (ARM_HANDLER).
-ARM_HANDLER=/proc/sys/fs/binfmt_misc/qemu-arm
+# The ARM architectures the project builds for: Debian's name, the cross compiler's prefix,
+# the emulator, its kernel handler and what readelf calls the machine.
+declare -A ARM_TRIPLET=([armhf]=arm-linux-gnueabihf [arm64]=aarch64-linux-gnu)
+declare -A ARM_QEMU=([armhf]=arm [arm64]=aarch64)
+declare -A ARM_MACHINE=([armhf]="ARM" [arm64]="AArch64")
+
+# ensure_arm_emulation [ARCH]: the kernel hands ARCH's executables (default armhf) to a static
+# qemu, which also works inside a chroot that has a copy of it at the handler's path, which
+# ARM_HANDLER names.
 ensure_arm_emulation() {
+  local arch=${1:-armhf}
+  ARM_HANDLER=/proc/sys/fs/binfmt_misc/qemu-${ARM_QEMU[$arch]}
   ensure_packages qemu-user-static
   if [ ! -e "$ARM_HANDLER" ]; then
     [ -e /proc/sys/fs/binfmt_misc/register ] ||
       mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null || true
-    /usr/lib/systemd/systemd-binfmt /usr/lib/binfmt.d/qemu-arm.conf 2>/dev/null || true
+    /usr/lib/systemd/systemd-binfmt "/usr/lib/binfmt.d/qemu-${ARM_QEMU[$arch]}.conf" 2>/dev/null || true
   fi
-  [ -e "$ARM_HANDLER" ] || { echo "the kernel cannot run ARM programs (no $ARM_HANDLER)"; return 1; }
+  [ -e "$ARM_HANDLER" ] || { echo "the kernel cannot run $arch programs (no $ARM_HANDLER)"; return 1; }
 }

@@ -22,6 +22,17 @@ case_package_checked_unpacked_run() {
   check "its dependencies resolve" $? "$(tail -3 "$work/apt.log")"
 
   dpkg-deb -x "$deb" "$work/root"
+  # The package says the architecture of the program it holds, whatever machine built it.
+  local machine architecture
+  machine=$(readelf -h "$work/root/usr/bin/hellopi" | sed -n 's/^ *Machine: *//p')
+  case $machine in
+    "Advanced Micro Devices X86-64") architecture=amd64 ;;
+    ARM) architecture=armhf ;;
+    AArch64) architecture=arm64 ;;
+    *) architecture="unknown ($machine)" ;;
+  esac
+  expect_eq "the package's architecture is its program's" "$(dpkg-deb -f "$deb" Architecture)" \
+    "$architecture"
   opens_and_closes "the unpacked program" "$work/root/usr/bin/hellopi"
 }
 
