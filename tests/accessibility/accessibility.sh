@@ -1,0 +1,40 @@
+#!/bin/bash
+# What a screen reader sees through AT-SPI (GTK 2's accessibility bridge): the frame's name, the
+# push button's name, click action and initial focus, the field's role, editable state and text;
+# the click action through AT-SPI writes the greeting, read back through AT-SPI. Runs on a private
+# display (tests/with-display.sh) inside a session bus of its own, each case with its own
+# program and folder. Usage: accessibility.sh HELLOPI
+set -u
+here=$(dirname "$0")
+source "$here/../cases.sh"
+HELLOPI=$1
+# pyatspi is the system Python's; another python3 may come first on the PATH.
+read_atspi() { /usr/bin/python3 "$here/atspi-read.py" hellopi "$@" 2>&1; }
+
+# start_accessible: hellopi, copied into the case's folder, with the accessibility bridge.
+start_accessible() {
+  cp "$HELLOPI" "$CASE_DIR/hellopi"
+  RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" start_program "$CASE_DIR/hellopi"
+}
+
+case_what_a_screen_reader_sees() {
+  local PID WIN STATUS
+  start_accessible
+  check "the window opens with the accessibility bridge" "$([ -n "$WIN" ]; echo $?)"
+  expect_eq "AT-SPI's view" "$(read_atspi)" "frame: Form1
+push button: Button1, actions: click press release, focused: True
+text: Edit1, editable: True"
+  close_program
+  expect_eq "... and closing ends with status 0" "$STATUS" 0
+}
+
+case_the_click_action_writes_the_greeting() {
+  local PID WIN STATUS
+  start_accessible
+  expect_eq "the click action through AT-SPI: the field's text" "$(read_atspi click)" \
+    "text: Hello Raspberry !!!"
+  close_program
+  expect_eq "... and closing ends with status 0" "$STATUS" 0
+}
+
+run_cases

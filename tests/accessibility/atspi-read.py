@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+# What a screen reader sees of the running program APP-NAME through AT-SPI, and its click action:
+#   atspi-read.py APP-NAME          prints the frame, the controls and their states, one a line
+#   atspi-read.py APP-NAME click    runs the push button's click action, then prints the field's
+#                                   text once it changes (or what it holds after 10 s)
+import sys
+import time
+
+import pyatspi
+
+
+def application(name):
+    for _ in range(500):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.02)
+    sys.exit("no application %s on the accessibility bus" % name)
+
+
+def walk(node, found):
+    found.append(node)
+    for child in node:
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def first(nodes, role):
+    return next((n for n in nodes if n.getRole() == role), None)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+app = application(sys.argv[1])
+nodes = walk(app, [])
+frame, button, field = (first(nodes, r) for r in
+                        (pyatspi.ROLE_FRAME, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT))
+if len(sys.argv) > 2 and sys.argv[2] == "click":
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("click"))
+    before = text_of(field)
+    for _ in range(500):
+        if text_of(field) != before:
+            break
+        time.sleep(0.02)
+    print("text: %s" % text_of(field))
+    sys.exit(0)
+
+print("frame: %s" % (frame.name if frame else "(none)"))
+if button:
+    action = button.queryAction()
+    print("push button: %s, actions: %s, focused: %s" % (
+        button.name, " ".join(action.getName(i) for i in range(action.nActions)),
+        button.getState().contains(pyatspi.STATE_FOCUSED)))
+if field:
+    print("text: %s, editable: %s" % (text_of(field),
+                                      field.getState().contains(pyatspi.STATE_EDITABLE)))
