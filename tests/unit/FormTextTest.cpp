@@ -112,6 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                   Extended(0xC000000000000000, 0xFFFF)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Integers in hexadecimal: the value they write, in the smallest tag that holds it; after a
+// width, that width's bit pattern, so that every colour can be written as a number. The writer
+// gives them back in decimal, as it writes every integer.
+TEST(FormText, HexadecimalIntegers) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"0x0000FF", Int16(255)},
+      {"0x7F", Int8(127)},
+      {"-0x10", Int8(-16)},
+      {"int32 0x80000005", Int32(-2147483643)},
+      {"int8 0xFF", Int8(-1)},
+      {"int16 0x8000", Int16(-32768)},
+      {"int8 -0x80", Int8(-128)},
+      {"int64 0xFFFFFFFFFFFFFFFF", Int64(-1)},
+      {"0X7fffffffffffffff", Int64(INT64_MAX)},
+  };
+  for (const auto& [text, bytes] : cases) {
+    EXPECT_EQ(Compile(RootText(text)), RootBytes(bytes)) << text;
+  }
+  EXPECT_EQ(Decompile(RootBytes(Int32(-2147483643))), RootText("-2147483643"));
+}
+
 // Record headers: flags prefixes with their child positions, names that need quotes.
 struct HeaderCase {
   const char* name;
@@ -201,6 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "1:16: the integer does not fit int8"},
         TextErrorCase{"beyond_64_bits", "T F { A = 9223372036854775808 }",
                       "1:11: an integer beyond 64 bits"},
+        TextErrorCase{"hexadecimal_beyond_64_bits", "T F { A = 0x8000000000000000 }",
+                      "1:11: an integer beyond 64 bits"},
+        TextErrorCase{"hexadecimal_beyond_its_width", "T F { A = int8 0x100 }",
+                      "1:16: the integer does not fit int8"},
+        TextErrorCase{"negative_hexadecimal_beyond_its_width", "T F { A = int8 -0x81 }",
+                      "1:16: the integer does not fit int8"},
+        TextErrorCase{"not_hexadecimal", "T F { A = 0x1G }", "1:11: not a hexadecimal integer"},
+        TextErrorCase{"hexadecimal_without_digits", "T F { A = 0x }",
+                      "1:11: not a hexadecimal integer"},
         TextErrorCase{"float_without_kind", "T F { A = 1.5 }",
                       "1:11: not an integer (floating-point values need single, date or "
                       "extended)"},

@@ -425,7 +425,31 @@ class TParser {
 
   // --- numbers ----------------------------------------------------------------------------------
 
-  int64_t IntegerValue(const TLexeme& number) {
+  // An integer written in decimal, or in hexadecimal after "0x" (a minus sign before it). Given
+  // the width of a tag, a hexadecimal literal up to that width's top value stands for that
+  // width's bit pattern: int32 0x80000005 is -2147483643, as a colour stores it.
+  int64_t IntegerValue(const TLexeme& number, int width = 0) {
+    std::string_view digits = number.text;
+    const bool negative = digits.starts_with('-');
+    if (negative) digits.remove_prefix(1);
+    if (digits.starts_with("0x") || digits.starts_with("0X")) {
+      digits.remove_prefix(2);
+      uint64_t magnitude = 0;
+      const auto [end, error] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, 16);
+      if (digits.empty() || end != digits.data() + digits.size() || digits.starts_with('-') ||
+          digits.starts_with('+'))
+        Fail(number.offset, "not a hexadecimal integer");
+      const uint64_t top = width ? ~uint64_t(0) >> (64 - width) : uint64_t(INT64_MAX);
+      if (error == std::errc::result_out_of_range || magnitude > (negative ? uint64_t(INT64_MAX) + 1 : top))
+        Fail(number.offset, width ? "the integer does not fit int" + std::to_string(width)
+                                  : std::string("an integer beyond 64 bits"));
+      if (negative) return int64_t(0 - magnitude);
+      // The bit pattern of the width, read as a signed number of that width.
+      const uint64_t sign = width ? uint64_t(1) << (width - 1) : 0;
+      return sign && (magnitude & sign) ? int64_t(magnitude - sign) - int64_t(sign - 1) - 1
+                                        : int64_t(magnitude);
+    }
     int64_t value;
     const auto [end, error] =
         std::from_chars(number.text.data(), number.text.data() + number.text.size(), value);
@@ -439,7 +463,8 @@ class TParser {
     const TLexeme number = next_;
     if (number.kind != TToken::Number) Fail(number.offset, "expected an integer");
     Advance();
-    const int64_t value = IntegerValue(number);
+    const int width = tag == vaInt8 ? 8 : tag == vaInt16 ? 16 : tag == vaInt32 ? 32 : 64;
+    const int64_t value = IntegerValue(number, width);
     if (!FitsIntegerTag(value, tag))
       Fail(number.offset, "the integer does not fit " + std::string(IntegerTagKeyword(tag)));
     return value;
