@@ -28,3 +28,33 @@ a file that is not there|vanished|No such file or directory
 CASES
   exec {writer}>&-
 }
+
+# behaves_like_a_tool TOOL COMMAND...: COMMAND (the tool, after its runner if any) answers
+# --help on standard output with status 0 and --version with the project's version, both with
+# no display; no arguments or an unknown option is one usage line on standard error and status 2.
+behaves_like_a_tool() {
+  local tool=$1 out err status
+  shift
+  out=$(mktemp) err=$(mktemp)
+  status=0
+  env -u DISPLAY "$@" --help >"$out" 2>"$err" || status=$?
+  expect_eq "$tool --help: status 0, with no display" "$status" 0
+  expect_eq "... the usage on standard output" "$(head -n 1 "$out" | cut -d' ' -f1-2)" "usage: $tool"
+  expect_eq "... nothing on standard error" "$(cat "$err")" ""
+  status=0
+  env -u DISPLAY "$@" --version >"$out" 2>"$err" || status=$?
+  expect_eq "$tool --version: status 0" "$status" 0
+  grep -qxE "$tool \(hellopi\) [0-9]+\.[0-9]+(\.[0-9]+)?" "$out"
+  check "... the project's version" $? "($(cat "$out"))"
+  local arguments
+  for arguments in "" "--frobnicate"; do
+    status=0
+    # shellcheck disable=SC2086  # no argument, or one
+    env -u DISPLAY "$@" $arguments >"$out" 2>"$err" || status=$?
+    expect_eq "$tool ${arguments:-without arguments}: status 2" "$status" 2
+    expect_eq "... one usage line on standard error" \
+      "$(wc -l <"$err"):$(head -c 6 "$err")" "1:usage:"
+    expect_eq "... nothing on standard output" "$(cat "$out")" ""
+  done
+  rm -f "$out" "$err"
+}

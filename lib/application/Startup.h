@@ -11,6 +11,12 @@ namespace classlib {
 // the library's own shut-down in reverse order of start-up.
 void LibraryStartup(int* argc, char*** argv);
 
+// A process started with standard input, output or error closed would hand the free number to
+// the first file it opens: the X connection, say, which the next log line or toolkit warning
+// would then corrupt. Each closed one is opened on /dev/null. Programs do this before anything
+// else (ProgramStartup.cpp); a program that starts the library itself calls it first.
+void OpenClosedStandardDescriptors();
+
 // Adds a procedure to run when the process exits, before the library shuts down.
 void AddExitProc(void (*procedure)());
 

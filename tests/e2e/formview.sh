@@ -61,6 +61,17 @@ read_with() {  # read_with PATH [PREFIX...]
   wait_exit "$PID"
   ERR=$(cat "$CASE_DIR/stderr")
 }
+case_behaves_like_a_tool() {
+  # shellcheck disable=SC2086  # the runner is a word or none
+  behaves_like_a_tool formview ${HELLOPI_RUNNER:-} "$FORMVIEW"
+  # A fault in the text is found before the toolkit needs a display.
+  local status=0
+  printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$CASE_DIR/bad.txt"
+  env -u DISPLAY ${HELLOPI_RUNNER:-} "$FORMVIEW" "$CASE_DIR/bad.txt" 2>"$CASE_DIR/err" || status=$?
+  expect_eq "a bad text without a display is status 1" "$status" 1
+  expect_eq "... with its place" "$(cat "$CASE_DIR/err")" "$CASE_DIR/bad.txt:2:10: unexpected character"
+}
+
 case_unreadable_files() {
   local STATUS ERR
   unreadable_inputs formview "$CASE_DIR/in"

@@ -130,5 +130,15 @@ cmp -s "$description" "$out/stdout.bin"
 check "- is standard output" $?
 run frobnicate
 expect_eq "an unknown command is status 2" "$STATUS" 2
-expect_eq "... with the usage" "$(head -n 1 "$tmp/err")" "usage: formc compile IN.txt -o OUT.bin"
+expect_eq "... with the usage" "$(cut -d' ' -f1-5 "$tmp/err")" "usage: formc compile IN.txt -o"
+# shellcheck disable=SC2086  # the runner is a word or none
+behaves_like_a_tool formc $runner "$formc"
+
+# Hexadecimal integers: a colour written as a number reads as the name does.
+printf 'TForm1 Form1 {\n  Color = int32 0x80000005\n}\n' >"$tmp/hex.txt"
+printf 'TForm1 Form1 {\n  Color = -2147483643\n}\n' >"$tmp/decimal.txt"
+run compile "$tmp/hex.txt" -o "$tmp/hex.bin"
+run compile "$tmp/decimal.txt" -o "$tmp/decimal.bin"
+cmp -s "$tmp/hex.bin" "$tmp/decimal.bin"
+check "int32 0x80000005 is the bit pattern of the theme's window colour" $?
 finish_checks

@@ -44,6 +44,11 @@ read_with() {  # read_with PATH [PREFIX...]
   ERR=$(cat "$tmp/err")
 }
 unreadable_inputs formdump "$tmp/in"
+# shellcheck disable=SC2086  # the runner is a word or none
+behaves_like_a_tool formdump $runner "$formdump"
+$runner "$formdump" - <"$description" >"$tmp/out" 2>&1
+diff -u "$dir/TFORM1.expected" "$tmp/out" >/dev/null
+check "formdump - reads standard input" $?
 
 # emulated FILE: whether the kernel hands FILE to an emulator (a binary for another machine than
 # the kernel's, started through binfmt_misc): the kernel names its machine since Linux 6.1.

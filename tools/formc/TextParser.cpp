@@ -441,7 +441,8 @@ class TParser {
           digits.starts_with('+'))
         Fail(number.offset, "not a hexadecimal integer");
       const uint64_t top = width ? ~uint64_t(0) >> (64 - width) : uint64_t(INT64_MAX);
-      if (error == std::errc::result_out_of_range || magnitude > (negative ? uint64_t(INT64_MAX) + 1 : top))
+      if (error == std::errc::result_out_of_range ||
+          magnitude > (negative ? uint64_t(INT64_MAX) + 1 : top))
         Fail(number.offset, width ? "the integer does not fit int" + std::to_string(width)
                                   : std::string("an integer beyond 64 bits"));
       if (negative) return int64_t(0 - magnitude);

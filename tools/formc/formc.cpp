@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 
+#include "CommandLine.h"
 #include "InputFile.h"
 #include "OutputFile.h"
 #include "StreamDecoder.h"
@@ -26,9 +27,19 @@ using namespace formtext;
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageLine =
+    "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin (formc --help tells more)";
+constexpr const char* kHelp =
     "usage: formc compile IN.txt -o OUT.bin\n"
-    "       formc decompile IN.bin\n";
+    "       formc decompile IN.bin\n"
+    "Converts form descriptions between the text form and the binary component stream, exactly.\n"
+    "  compile    the text IN.txt to the stream OUT.bin\n"
+    "  decompile  the stream IN.bin to text, on standard output\n"
+    "\"-\" is standard input (IN) or output (OUT). Faults in the input are reported as\n"
+    "IN.txt:LINE:COLUMN: message (text) or IN.bin: ErrorClass: message (at byte N) (a stream),\n"
+    "with status 1; a file that cannot be read or written is status 2, a usage error too.\n"
+    "  --help     this text\n"
+    "  --version  the version\n";
 
 int Compile(const std::string& in, const std::string& out) {
   if (tools::RefuseOutputOverInput("formc", in, out)) return 2;
@@ -68,6 +79,10 @@ int Decompile(const std::string& in) {
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
+  if (argc == 2) {
+    if (const int status = tools::AnswerStandardOption(command, "formc", kHelp); status >= 0)
+      return status;
+  }
   try {
     if (command == "compile" && argc == 5 && std::string(argv[3]) == "-o")
       return Compile(argv[2], argv[4]);
@@ -76,6 +91,5 @@ int main(int argc, char** argv) {
     std::cerr << "EOutOfMemory: " << msg::OutOfMemory << '\n';
     return 1;
   }
-  std::cerr << kUsage;
-  return 2;
+  return tools::UsageError(kUsageLine);
 }

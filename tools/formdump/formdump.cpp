@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "InputFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
@@ -53,13 +54,25 @@ int Dump(std::string bytes) {
   return 0;
 }
 
+constexpr const char* kUsageLine = "usage: formdump FILE (formdump --help tells more)";
+constexpr const char* kHelp =
+    "usage: formdump FILE\n"
+    "Reads FILE (\"-\": standard input) as a form description into a new TForm1, as the program\n"
+    "does when it starts, and prints each object (\"Name: Class\") and its stored properties.\n"
+    "A description that does not read is reported as ErrorClass: message, with the offset\n"
+    "where reading stopped, and status 1; a file that cannot be read is status 2, a usage\n"
+    "error too.\n"
+    "  --help     this text\n"
+    "  --version  the version\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: formdump FILE\n";
-    return 2;
+  if (argc == 2) {
+    if (const int status = tools::AnswerStandardOption(argv[1], "formdump", kHelp); status >= 0)
+      return status;
   }
+  if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0')) return tools::UsageError(kUsageLine);
   // Out of memory is an answer like any other failure of reading: a description may ask for
   // more than the machine has.
   try {

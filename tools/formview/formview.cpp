@@ -8,11 +8,14 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "CommandLine.h"
 #include "InputFile.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
 #include "application/Application.h"
+#include "application/Startup.h"
 #include "base/ClassRegistry.h"
 #include "base/Messages.h"
 #include "controls/CustomForm.h"
@@ -56,12 +59,34 @@ void UnbindHandlers(TStreamObject& object, const TClassInfo* cls) {
 constinit const TClassInfo TPreviewForm::classInfo{
     .name = "TPreviewForm", .parent = &TForm::classInfo, .create = CreatorOf<TPreviewForm>()};
 
+namespace {
+
+constexpr const char* kUsageLine =
+    "usage: formview [toolkit options] IN.txt (formview --help tells more)";
+constexpr const char* kHelp =
+    "usage: formview [toolkit options] IN.txt\n"
+    "Shows the window that the form description IN.txt (\"-\": standard input), written as text,\n"
+    "describes, built by the class library's own classes. Handlers the description binds are\n"
+    "listed and left unbound. A fault in the text, or a description that does not read, is\n"
+    "reported before any window, with status 1; a file that cannot be read is status 2, a\n"
+    "usage error too. Closing the window ends with status 0. The toolkit's own options\n"
+    "(--display=DISPLAY, --sync, ...) come first.\n"
+    "  --help     this text\n"
+    "  --version  the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: formview [toolkit options] IN.txt\n";
-    return 2;
+  // The library starts here, not before main: the options that need no display are answered,
+  // and the text is read and checked, before the toolkit opens one.
+  OpenClosedStandardDescriptors();
+  if (argc == 2) {
+    if (const int status = tools::AnswerStandardOption(argv[1], "formview", kHelp); status >= 0)
+      return status;
   }
-  const char* path = argv[argc - 1];
+  const std::string_view last = argc > 1 ? argv[argc - 1] : "";
+  if (last.empty() || (last.starts_with('-') && last != "-")) return tools::UsageError(kUsageLine);
+  const std::string path(last);
   const auto read = tools::ReadInputFile("formview", path);
   if (!read) return 2;
   const std::string& text = *read;
@@ -79,6 +104,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout.flush();
+  LibraryStartup(&argc, &argv);
   SetResources(&resources);
   RequireDerivedFormResource = true;
   Application->Initialize();
