@@ -47,17 +47,16 @@ program_environment() {
   export FORMDUMP=$1/tools/formdump/formdump DESCRIPTION=$1/resources/TFORM1.bin
 }
 
-# The ARM architectures the project builds for: Debian's name, the cross compiler's prefix,
-# the emulator, its kernel handler and what readelf calls the machine.
+# The ARM architectures the project builds for, by Debian's name: the cross compiler's prefix,
+# the emulator's name and what readelf calls the machine.
 declare -A ARM_TRIPLET=([armhf]=arm-linux-gnueabihf [arm64]=aarch64-linux-gnu)
 declare -A ARM_QEMU=([armhf]=arm [arm64]=aarch64)
 declare -A ARM_MACHINE=([armhf]="ARM" [arm64]="AArch64")
 
-# ensure_arm_emulation [ARCH]: the kernel hands ARCH's executables (default armhf) to a static
-# qemu, which also works inside a chroot that has a copy of it at the handler's path, which
-# ARM_HANDLER names.
+# ensure_arm_emulation ARCH: the kernel hands ARCH's executables to a static qemu, which also
+# works inside a chroot that has a copy of it at the handler's path, which ARM_HANDLER names.
 ensure_arm_emulation() {
-  local arch=${1:-armhf}
+  local arch=$1
   ARM_HANDLER=/proc/sys/fs/binfmt_misc/qemu-${ARM_QEMU[$arch]}
   ensure_packages qemu-user-static
   if [ ! -e "$ARM_HANDLER" ]; then

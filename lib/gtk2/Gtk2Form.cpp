@@ -29,11 +29,10 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
   // The form decides about closing; GTK must not destroy the window itself: the close request
   // answers "handled" whatever happens.
   TGuardedSignal<&TGtk2FormHandle::CloseRequested, gboolean(TRUE)>::Connect(window_, "delete-event",
-                                                                            *this, false);
-  TGuardedSignal<&TGtk2FormHandle::FocusSet>::Connect(window_, "set-focus", *this, false);
-  TGuardedSignal<&TGtk2FormHandle::Realized>::Connect(window_, "realize", *this, false);
-  TGuardedSignal<&TGtk2FormHandle::ClientAllocated>::Connect(layout_, "size-allocate", *this,
-                                                             false);
+                                                                            *this);
+  TGuardedSignal<&TGtk2FormHandle::FocusSet>::Connect(window_, "set-focus", *this);
+  TGuardedSignal<&TGtk2FormHandle::Realized>::Connect(window_, "realize", *this);
+  TGuardedSignal<&TGtk2FormHandle::ClientAllocated>::Connect(layout_, "size-allocate", *this);
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateStyle();

@@ -28,7 +28,7 @@ struct TGuardedSignal<Member, Answer...> {
     if constexpr (sizeof...(Answer) == 1) return (Answer, ...);
   }
 
-  static gulong Connect(gpointer instance, const char* signal, Handle& handle, bool after) {
+  static gulong Connect(gpointer instance, const char* signal, Handle& handle, bool after = false) {
     const GCallback callback = reinterpret_cast<GCallback>(&Trampoline);
     return g_signal_connect_data(instance, signal, callback, &handle, nullptr,
                                  after ? G_CONNECT_AFTER : GConnectFlags(0));

@@ -446,10 +446,9 @@ class TParser {
         Fail(number.offset, width ? "the integer does not fit int" + std::to_string(width)
                                   : std::string("an integer beyond 64 bits"));
       if (negative) return int64_t(0 - magnitude);
-      // The bit pattern of the width, read as a signed number of that width.
-      const uint64_t sign = width ? uint64_t(1) << (width - 1) : 0;
-      return sign && (magnitude & sign) ? int64_t(magnitude - sign) - int64_t(sign - 1) - 1
-                                        : int64_t(magnitude);
+      // The bit pattern of the width, sign-extended to 64 bits.
+      const int unused = width ? 64 - width : 0;
+      return int64_t(magnitude << unused) >> unused;
     }
     int64_t value;
     const auto [end, error] =
