@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Conversion.h"
 #include "StreamDecoder.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
@@ -19,14 +20,16 @@ using namespace formtext;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes;
   try {
-    const TStreamObject root =
-        ParseText(std::string_view(reinterpret_cast<const char*>(data), size));
-    bytes = EncodeStream(root);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    bytes = CompileText(text);
+    const TStreamObject root = ParseText(text);  // the same text through a tree: the same bytes
+    if (EncodeStream(root) != bytes) std::abort();
     const auto stored = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (EncodeStream(DecodeStream(std::span(stored, bytes.size()))) != bytes) std::abort();
-    if (EncodeStream(ParseText(WriteText(root))) != bytes) std::abort();
+    if (CompileText(DecompileStream(std::span(stored, bytes.size()))) != bytes) std::abort();
+    if (CompileText(WriteText(root)) != bytes) std::abort();
   } catch (const ETextError& e) {
     if (e.line == 0 || e.column == 0) std::abort();
+    if (!bytes.empty()) std::abort();  // the direct conversion took what the tree refuses
   } catch (const EReadError&) {
     std::abort();  // compiled bytes that do not decode
   }

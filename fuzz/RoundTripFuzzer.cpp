@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Conversion.h"
 #include "StreamDecoder.h"
 #include "StreamEncoder.h"
 #include "TextParser.h"
@@ -17,19 +18,27 @@ using namespace classlib;
 using namespace formtext;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string direct;
   TStreamObject root;
   try {
-    root = DecodeStream(std::span(data, size));
+    direct = DecompileStream(std::span(data, size));
   } catch (const EReadError&) {
-    return 0;
+    try {
+      DecodeStream(std::span(data, size));
+    } catch (const EReadError&) {
+      return 0;
+    }
+    std::abort();  // the tree took what the direct conversion refuses
   }
+  root = DecodeStream(std::span(data, size));
   const std::string bytes = EncodeStream(root);
   if (bytes.size() > size ||
       bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(data), bytes.size()) != 0)
     std::abort();  // the decoded tree does not encode to the bytes it came from
   const std::string text = WriteText(root);
+  if (text != direct) std::abort();  // the tree's text differs from the direct conversion's
   try {
-    if (EncodeStream(ParseText(text)) != bytes) std::abort();
+    if (CompileText(text) != bytes) std::abort();
   } catch (const ETextError&) {
     std::abort();  // the written text does not compile
   }

@@ -5,7 +5,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin libdeflate-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
                fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils dpkg-dev lintian
-               dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi)
+               dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi
+               time)
 RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)
 
 # Installs the Debian packages that are not installed yet.

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "Conversion.h"
 #include "ReadSupport.h"
 #include "StreamDecoder.h"
 #include "StreamEncoder.h"
@@ -19,17 +20,28 @@
 using namespace classlib;
 using namespace formtext;
 
-// The text of a stream, or nothing when the stream does not decode.
+// The text of a stream, or nothing when the stream does not decode. The stream goes through
+// the direct conversion and through a tree, which must give the same text.
 inline std::optional<std::string> Decompile(const std::string& bytes, size_t* used = nullptr) {
+  const auto data = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  std::string text;
   try {
-    const TStreamObject root =
-        DecodeStream(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    const std::string text = WriteText(root);
-    if (used) *used = EncodeStream(root).size();
-    return text;
+    text = DecompileStream(data);
   } catch (const EReadError&) {
+    EXPECT_THROW(DecodeStream(data), EReadError) << "a stream decodes into a tree only";
     return std::nullopt;
   }
+  const TStreamObject root = DecodeStream(data);
+  EXPECT_EQ(WriteText(root), text) << "the tree's text differs from the direct conversion's";
+  if (used) *used = EncodeStream(root).size();
+  return text;
+}
+
+// The bytes of a text through the direct conversion; through a tree they must be the same.
+inline std::string Compile(const std::string& text) {
+  std::string bytes = CompileText(text);
+  EXPECT_EQ(EncodeStream(ParseText(text)), bytes) << "the tree's bytes differ:\n" << text;
+  return bytes;
 }
 
 // Bytes to text and back: the same bytes up to the root's last end mark, and the text written
@@ -40,7 +52,7 @@ inline bool ExpectBytesRoundTrip(const std::string& bytes) {
   if (!text) return false;
   std::string again;
   try {
-    again = EncodeStream(ParseText(*text));
+    again = Compile(*text);
   } catch (const ETextError& e) {
     ADD_FAILURE() << "the written text does not compile: " << e.line << ':' << e.column << ": "
                   << e.what() << "\n"
@@ -57,16 +69,18 @@ inline bool ExpectBytesRoundTrip(const std::string& bytes) {
 inline bool ExpectTextRoundTrip(const std::string& text) {
   std::string bytes;
   try {
-    bytes = EncodeStream(ParseText(text));
+    bytes = CompileText(text);
   } catch (const ETextError&) {
+    EXPECT_THROW(ParseText(text), ETextError) << "a text parses into a tree only";
     return false;
   }
+  EXPECT_EQ(EncodeStream(ParseText(text)), bytes) << "the tree's bytes differ:\n" << text;
   const std::optional<std::string> canonical = Decompile(bytes);
   if (!canonical) {
     ADD_FAILURE() << "compiled bytes do not decompile:\n" << text;
     return true;
   }
-  EXPECT_EQ(EncodeStream(ParseText(*canonical)), bytes) << *canonical;
+  EXPECT_EQ(Compile(*canonical), bytes) << *canonical;
   return true;
 }
 

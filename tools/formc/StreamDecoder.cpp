@@ -1,5 +1,6 @@
 #include "StreamDecoder.h"
 
+#include "StreamTreeEvents.h"
 #include "base/Messages.h"
 #include "streaming/NestingLevel.h"
 #include "streaming/StreamCursor.h"
@@ -15,51 +16,56 @@ bool IsInteger32Tag(TValueType t) {
 
 class TDecoder {
  public:
-  explicit TDecoder(std::span<const uint8_t> data) : cursor_(data) {}
+  TDecoder(std::span<const uint8_t> data, TStreamSink& sink) : cursor_(data), sink_(sink) {}
 
-  TStreamObject Stream() {
+  void Stream() {
     if (cursor_.ReadBytes(4) != "TPF0") throw EReadError(msg::InvalidFilerSignature);
-    return Object();
+    Object();
   }
   size_t Position() const { return cursor_.Position(); }
 
  private:
-  TStreamObject Object() {
-    TStreamObject object;
+  void Object() {
+    TObjectHead head;
     const uint8_t first = cursor_.PeekByte();
     if ((first & FilerFlagsPrefix) == FilerFlagsPrefix) {
       cursor_.ReadByte();
-      object.flags = uint8_t(first & 0x0F);
-      if (*object.flags & ChildPositionFlag) {
+      head.flags = uint8_t(first & 0x0F);
+      if (*head.flags & ChildPositionFlag) {
         const TValueType tag = Tag();
         if (!IsInteger32Tag(tag)) throw EReadError(msg::InvalidChildPosition);
-        object.position = TStreamInteger{tag, Integer(tag)};
+        head.position = TStreamInteger{tag, Integer(tag)};
       }
     }
-    object.className = cursor_.ReadShortString();
-    object.name = cursor_.ReadShortString();
-    object.properties = Properties();
+    head.className = cursor_.ReadShortString();
+    head.name = cursor_.ReadShortString();
+    sink_.BeginObject(head);
+    Properties();
+    sink_.EndProperties();
     while (NextTag() != vaNull) {
       TNestingLevel level(depth_);
-      object.children.push_back(Object());
+      Object();
     }
     Tag();
-    return object;
+    sink_.EndObject();
   }
 
-  std::vector<TStreamProperty> Properties() {
-    std::vector<TStreamProperty> properties;
+  void Properties() {
     while (NextTag() != vaNull) {
-      TStreamProperty& p = properties.emplace_back();
-      p.name = cursor_.ReadShortString();
-      p.value = Value();
+      sink_.Property(cursor_.ReadShortString());
+      Value();
     }
     Tag();
-    return properties;
   }
 
-  TStreamValue Value() {
-    TStreamValue v;
+  void Value() {
+    TStreamValue& v = scalar_;
+    v.integer = 0;
+    v.bits = 0;
+    v.signAndExponent = 0;
+    v.bytes.clear();
+    v.units.clear();
+    v.names.clear();
     v.tag = Tag();
     switch (v.tag) {
       case vaNull:
@@ -108,28 +114,34 @@ class TDecoder {
         break;
       case vaList: {
         TNestingLevel level(depth_);
-        while (NextTag() != vaNull) v.values.push_back(Value());
+        sink_.BeginList();
+        while (NextTag() != vaNull) Value();
         Tag();
-        break;
+        sink_.EndList();
+        return;
       }
       case vaCollection: {
         TNestingLevel level(depth_);
+        sink_.BeginCollection();
         while (NextTag() != vaNull) {
-          TStreamItem& item = v.items.emplace_back();
+          std::optional<TStreamInteger> order;
           if (IsInteger32Tag(NextTag())) {
             const TValueType tag = Tag();
-            item.order = TStreamInteger{tag, Integer(tag)};
+            order = TStreamInteger{tag, Integer(tag)};
           }
           if (Tag() != vaList) throw EReadError(msg::InvalidPropertyValue);
-          item.properties = Properties();
+          sink_.BeginItem(order);
+          Properties();
+          sink_.EndItem();
         }
         Tag();
-        break;
+        sink_.EndCollection();
+        return;
       }
       default:  // vaUTF8String, vaQWord and tags beyond the table
         throw EReadError(msg::InvalidPropertyValue);
     }
-    return v;
+    sink_.Scalar(v);
   }
 
   int64_t Integer(TValueType tag) { return cursor_.ReadIntegerPayload(tag); }
@@ -138,19 +150,27 @@ class TDecoder {
   TValueType NextTag() const { return TValueType(cursor_.PeekByte()); }
 
   TStreamCursor cursor_;
+  TStreamSink& sink_;
   int depth_ = 0;
+  TStreamValue scalar_;  // one for every scalar, so that its buffers are reused
 };
 
 }  // namespace
 
-TStreamObject DecodeStream(std::span<const uint8_t> data, size_t* position) {
-  TDecoder decoder(data);
+void DecodeStream(std::span<const uint8_t> data, TStreamSink& sink, size_t* position) {
+  TDecoder decoder(data, sink);
   try {
-    return decoder.Stream();
+    decoder.Stream();
   } catch (...) {
     if (position) *position = decoder.Position();
     throw;
   }
+}
+
+TStreamObject DecodeStream(std::span<const uint8_t> data, size_t* position) {
+  TStreamTreeBuilder tree;
+  DecodeStream(data, tree, position);
+  return std::move(tree.Root());
 }
 
 }  // namespace formtext

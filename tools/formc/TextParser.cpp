@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NumberText.h"
+#include "StreamTreeEvents.h"
 #include "TextSyntax.h"
 #include "base/Text.h"
 
@@ -60,14 +61,13 @@ char32_t NextPoint(std::string_view s, size_t& i) {
 
 class TParser {
  public:
-  explicit TParser(std::string_view text) : text_(text) {}
+  TParser(std::string_view text, TStreamSink& sink) : text_(text), sink_(sink) {}
 
-  TStreamObject File() {
+  void File() {
     if (size_t bad; !IsUtf8(text_, bad)) Fail(bad, "the text is not valid UTF-8");
     Advance();
-    TStreamObject root = Object(true);
+    Object(true);
     if (next_.kind != TToken::End) Fail(next_.offset, "text after the root object");
-    return root;
   }
 
  private:
@@ -164,48 +164,53 @@ class TParser {
 
   // --- structure --------------------------------------------------------------------------------
 
-  TStreamObject Object(bool isRoot) {
-    TStreamObject object;
-    if (IsPunctuation('[')) Flags(object);
+  void Object(bool isRoot) {
+    TObjectHead head;
+    if (IsPunctuation('[')) Flags(head);
     const size_t classAt = next_.offset;
-    object.className = Name("a class name");
-    if (!object.flags) {
-      if (object.className.size() >= size_t(FilerFlagsPrefix))
+    const std::string className = Name("a class name");
+    if (!head.flags) {
+      if (className.size() >= size_t(FilerFlagsPrefix))
         Fail(classAt, "a class name of 240 bytes or more needs a flags prefix: write [] before it");
-      if (!isRoot && object.className.empty())
+      if (!isRoot && className.empty())
         Fail(classAt, "an empty class name needs a flags prefix: write [] before it");
     }
-    object.name = Name("an object name");
+    const std::string name = Name("an object name");
     Expect('{', "'{' after the object's name");
+    head.className = className;
+    head.name = name;
+    sink_.BeginObject(head);
+    bool children = false;
+    const auto child = [&] {
+      if (!children) sink_.EndProperties();
+      children = true;
+      Nesting nesting(*this, next_.offset);
+      Object(false);
+    };
     while (!IsPunctuation('}')) {
       if (next_.kind == TToken::End) Fail(next_.offset, "expected '}' at the end of the object");
       if (IsPunctuation('[')) {
-        Child(object);
+        child();
         continue;
       }
       const size_t at = next_.offset;
-      std::string name = Name("a property or a child object");
+      const std::string entry = Name("a property or a child object");
       if (IsPunctuation('=')) {
-        if (!object.children.empty())
-          Fail(at, "a property after the children: properties come first");
+        if (children) Fail(at, "a property after the children: properties come first");
         Advance();
-        object.properties.push_back(Property(std::move(name), at));
+        Property(entry, at);
       } else {
         pos_ = at;  // the name was a child's class name: read the child from its start
         Advance();
-        Child(object);
+        child();
       }
     }
     Advance();
-    return object;
+    if (!children) sink_.EndProperties();
+    sink_.EndObject();
   }
 
-  void Child(TStreamObject& parent) {
-    Nesting nesting(*this, next_.offset);
-    parent.children.push_back(Object(false));
-  }
-
-  void Flags(TStreamObject& object) {
+  void Flags(TObjectHead& object) {
     Advance();
     uint8_t flags = 0;
     while (!IsPunctuation(']')) {
@@ -236,9 +241,10 @@ class TParser {
     object.flags = flags;
   }
 
-  TStreamProperty Property(std::string name, size_t at) {
+  void Property(std::string_view name, size_t at) {
     if (name.empty()) Fail(at, "a property name cannot be empty");
-    return {std::move(name), Value()};
+    sink_.Property(name);
+    Value();
   }
 
   // A class, object, property or set member name: bare or quoted.
@@ -255,7 +261,8 @@ class TParser {
 
   // --- values -----------------------------------------------------------------------------------
 
-  TStreamValue Value() {
+  // Reads a value and sends it.
+  void Value() {
     TStreamValue v;
     const TLexeme lexeme = next_;
     if (lexeme.kind == TToken::Number) {
@@ -269,14 +276,19 @@ class TParser {
     } else if (IsPunctuation('[')) {
       Set(v);
     } else if (IsPunctuation('(')) {
-      List(v);
+      List();
+      return;
+    } else if (lexeme.kind == TToken::Word && SameText(lexeme.text, "collection")) {
+      Advance();
+      Collection(lexeme.offset);
+      return;
     } else if (lexeme.kind == TToken::Word) {
       Advance();
       Keyword(lexeme, v);
     } else {
       Fail(lexeme.offset, "expected a value");
     }
-    return v;
+    sink_.Scalar(v);
   }
 
   void Keyword(const TLexeme& word, TStreamValue& v) {
@@ -317,9 +329,6 @@ class TParser {
       if (!value) Fail(number.offset, "expected a currency amount with at most four decimals");
       Advance();
       v.integer = *value;
-    } else if (is("collection")) {
-      v.tag = vaCollection;
-      Collection(v, word.offset);
     } else if (is("inf")) {
       Fail(word.offset, "a floating-point value needs its kind: single, date or extended");
     } else {
@@ -342,37 +351,43 @@ class TParser {
     Expect(']', "']' at the end of the set");
   }
 
-  void List(TStreamValue& v) {
-    v.tag = vaList;
+  void List() {
     Nesting nesting(*this, next_.offset);
     Advance();
+    sink_.BeginList();
     while (!IsPunctuation(')')) {
       const size_t at = next_.offset;
-      v.values.push_back(Value());
-      if (v.values.back().tag == vaNull) Fail(at, "null cannot stand in a list: it would end it");
+      if (next_.kind == TToken::Word && SameText(next_.text, "null"))
+        Fail(at, "null cannot stand in a list: it would end it");
+      Value();
       if (!IsPunctuation(',')) break;
       Advance();
     }
     Expect(')', "')' at the end of the list");
+    sink_.EndList();
   }
 
-  void Collection(TStreamValue& v, size_t at) {
+  void Collection(size_t at) {
     Nesting nesting(*this, at);
     Expect('{', "'{' after collection");
+    sink_.BeginCollection();
     while (IsWord("item")) {
       Advance();
-      TStreamItem& item = v.items.emplace_back();
-      if (!IsPunctuation('{')) item.order = SmallInteger("an order value");
+      std::optional<TStreamInteger> order;
+      if (!IsPunctuation('{')) order = SmallInteger("an order value");
       Expect('{', "'{' to start the item");
+      sink_.BeginItem(order);
       while (!IsPunctuation('}')) {
         const size_t nameAt = next_.offset;
-        std::string name = Name("a property");
+        const std::string name = Name("a property");
         Expect('=', "'=' after the property's name");
-        item.properties.push_back(Property(std::move(name), nameAt));
+        Property(name, nameAt);
       }
       Advance();
+      sink_.EndItem();
     }
     Expect('}', "'item' or '}' in the collection");
+    sink_.EndCollection();
   }
 
   void Binary(TStreamValue& v) {
@@ -603,6 +618,7 @@ class TParser {
   }
 
   std::string_view text_;
+  TStreamSink& sink_;
   size_t pos_ = 0;
   TLexeme next_;
   int depth_ = 0;
@@ -610,8 +626,14 @@ class TParser {
 
 }  // namespace
 
+void ParseText(std::string_view text, TStreamSink& sink) {
+  TParser(text, sink).File();
+}
+
 TStreamObject ParseText(std::string_view text) {
-  return TParser(text).File();
+  TStreamTreeBuilder tree;
+  ParseText(text, tree);
+  return std::move(tree.Root());
 }
 
 }  // namespace formtext

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "StreamSink.h"
 #include "StreamTree.h"
 
 namespace formtext {
@@ -18,8 +19,12 @@ class ETextError : public std::runtime_error {
   size_t column;
 };
 
-// Parses the text form of a description into its tree, checking everything that encoding needs:
-// the tree it answers encodes to a stream that decodes to the same tree. Raises ETextError.
+// Parses the text form of a description into events for `sink`, checking everything that
+// encoding needs: what it sends encodes to a stream that decodes to the same events. Raises
+// ETextError, after the events of what came before the fault.
+void ParseText(std::string_view text, TStreamSink& sink);
+
+// The same, into a tree.
 TStreamObject ParseText(std::string_view text);
 
 }  // namespace formtext

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NumberText.h"
+#include "StreamTreeEvents.h"
 #include "TextSyntax.h"
 #include "base/Text.h"
 
@@ -86,186 +87,206 @@ std::string Integer(const TStreamInteger& i) {
   return std::string(IntegerTagKeyword(i.tag)) + ' ' + digits;
 }
 
-class TWriter {
- public:
-  std::string Text(const TStreamObject& root) {
-    Object(root, 0);
-    return std::move(out_);
-  }
-
- private:
-  void Object(const TStreamObject& object, int level) {
-    Indent(level);
-    if (object.flags) out_ += Flags(object);
-    out_ += Name(object.className, false) + ' ' + Name(object.name, false) + " {";
-    if (object.properties.empty() && object.children.empty()) {
-      out_ += "}\n";
-      return;
-    }
-    out_ += '\n';
-    Properties(object.properties, level + 1);
-    for (const TStreamObject& child : object.children) Object(child, level + 1);
-    Indent(level);
-    out_ += "}\n";
-  }
-
-  static std::string Flags(const TStreamObject& object) {
-    std::string text = "[";
-    const auto add = [&](const std::string& part) {
-      if (text.size() > 1) text += ", ";
-      text += part;
-    };
-    if (*object.flags & 1u << ffInherited) add("inherited");
-    if (object.position) add("position " + Integer(*object.position));
-    if (*object.flags & 1u << ffInline) add("inline");
-    if (*object.flags & 8u) add("bit3");
-    return text + "] ";
-  }
-
-  void Properties(const std::vector<TStreamProperty>& properties, int level) {
-    for (const TStreamProperty& p : properties) {
-      Indent(level);
-      out_ += Name(p.name, true) + " = ";
-      Value(p.value, level);
-      out_ += '\n';
-    }
-  }
-
-  void Value(const TStreamValue& v, int level) {
-    switch (v.tag) {
-      case vaNull:
-        out_ += "null";
-        break;
-      case vaFalse:
-        out_ += "false";
-        break;
-      case vaTrue:
-        out_ += "true";
-        break;
-      case vaNil:
-        out_ += "nil";
-        break;
-      case vaInt8:
-      case vaInt16:
-      case vaInt32:
-      case vaInt64:
-        out_ += Integer({v.tag, v.integer});
-        break;
-      case vaString:
-        out_ += QuotedBytes(v.bytes);
-        break;
-      case vaLString:
-        out_ += "long " + QuotedBytes(v.bytes);
-        break;
-      case vaWString:
-        out_ += "wide " + QuotedUnits(v.units);
-        break;
-      case vaUString:
-        out_ += "unicode " + QuotedUnits(v.units);
-        break;
-      case vaIdent:
-        if (IsBareName(v.bytes, true) && !IsValueKeyword(v.bytes))
-          out_ += v.bytes;
-        else
-          out_ += "ident " + QuotedBytes(v.bytes);
-        break;
-      case vaSet:
-        out_ += '[';
-        for (size_t i = 0; i < v.names.size(); ++i)
-          out_ += (i ? ", " : "") + Name(v.names[i], true);
-        out_ += ']';
-        break;
-      case vaList:
-        out_ += '(';
-        for (size_t i = 0; i < v.values.size(); ++i) {
-          if (i) out_ += ", ";
-          Value(v.values[i], level);
-        }
-        out_ += ')';
-        break;
-      case vaCollection:
-        Collection(v.items, level);
-        break;
-      case vaBinary:
-        Binary(v.bytes, level);
-        break;
-      case vaSingle:
-        out_ += "single " + SingleText(uint32_t(v.bits)).value_or("bits " + Hex(v.bits, 8));
-        break;
-      case vaDate:
-        out_ += "date " + DoubleText(v.bits).value_or("bits " + Hex(v.bits, 16));
-        break;
-      case vaExtended:
-        out_ += "extended " + ExtendedText(v.bits, v.signAndExponent)
-                                  .value_or("bits " + Hex(v.signAndExponent, 4) + Hex(v.bits, 16));
-        break;
-      case vaCurrency:
-        out_ += "currency " + CurrencyText(v.integer);
-        break;
-      default:
-        break;  // not in a decoded tree
-    }
-  }
-
-  void Collection(const std::vector<TStreamItem>& items, int level) {
-    out_ += "collection {";
-    if (items.empty()) {
-      out_ += '}';
-      return;
-    }
-    out_ += '\n';
-    for (const TStreamItem& item : items) {
-      Indent(level + 1);
-      out_ += "item ";
-      if (item.order) out_ += Integer(*item.order) + ' ';
-      if (item.properties.empty()) {
-        out_ += "{}\n";
-        continue;
-      }
-      out_ += "{\n";
-      Properties(item.properties, level + 2);
-      Indent(level + 1);
-      out_ += "}\n";
-    }
-    Indent(level);
-    out_ += '}';
-  }
-
-  // Up to 32 bytes on the line of the property, longer data 32 bytes a line.
-  void Binary(std::string_view bytes, int level) {
-    constexpr size_t kLine = 32;
-    out_ += "binary {";
-    if (bytes.empty()) {
-      out_ += '}';
-      return;
-    }
-    if (bytes.size() <= kLine) {
-      out_ += ' ';
-      for (char b : bytes) out_ += Hex(uint8_t(b), 2);
-      out_ += " }";
-      return;
-    }
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (i % kLine == 0) {
-        out_ += '\n';
-        Indent(level + 1);
-      }
-      out_ += Hex(uint8_t(bytes[i]), 2);
-    }
-    out_ += '\n';
-    Indent(level);
-    out_ += '}';
-  }
-
-  void Indent(int level) { out_.append(size_t(2 * level), ' '); }
-
-  std::string out_;
-};
+std::string Flags(const TObjectHead& object) {
+  std::string text = "[";
+  const auto add = [&](const std::string& part) {
+    if (text.size() > 1) text += ", ";
+    text += part;
+  };
+  if (*object.flags & 1u << ffInherited) add("inherited");
+  if (object.position) add("position " + Integer(*object.position));
+  if (*object.flags & 1u << ffInline) add("inline");
+  if (*object.flags & 8u) add("bit3");
+  return text + "] ";
+}
 
 }  // namespace
 
+void TTextWriter::Enter() {
+  if (frames_.empty()) return;
+  TFrame& frame = frames_.back();
+  if (frame.kind == TFrame::List) {
+    if (!frame.empty) out_ += ", ";
+  } else if (frame.empty) {
+    out_ += '\n';
+  }
+  frame.empty = false;
+}
+
+void TTextWriter::ValueDone() {
+  if (frames_.back().kind != TFrame::List) out_ += '\n';
+}
+
+void TTextWriter::Close(char closing) {
+  const bool empty = frames_.back().empty;
+  frames_.pop_back();
+  if (!empty) Indent(level_);
+  out_ += closing;
+}
+
+void TTextWriter::BeginObject(const TObjectHead& head) {
+  Enter();
+  Indent(level_);
+  if (head.flags) out_ += Flags(head);
+  out_ += Name(head.className, false) + ' ' + Name(head.name, false) + " {";
+  frames_.push_back({TFrame::Object});
+  ++level_;
+}
+
+void TTextWriter::EndObject() {
+  --level_;
+  Close('}');
+  out_ += '\n';
+}
+
+void TTextWriter::Property(std::string_view name) {
+  Enter();
+  Indent(level_);
+  out_ += Name(name, true) + " = ";
+}
+
+void TTextWriter::BeginList() {
+  Enter();
+  out_ += '(';
+  frames_.push_back({TFrame::List});
+}
+
+void TTextWriter::EndList() {
+  frames_.pop_back();
+  out_ += ')';
+  ValueDone();
+}
+
+void TTextWriter::BeginCollection() {
+  Enter();
+  out_ += "collection {";
+  frames_.push_back({TFrame::Collection});
+  ++level_;
+}
+
+void TTextWriter::BeginItem(const std::optional<TStreamInteger>& order) {
+  Enter();
+  Indent(level_);
+  out_ += "item ";
+  if (order) out_ += Integer(*order) + ' ';
+  out_ += '{';
+  frames_.push_back({TFrame::Item});
+  ++level_;
+}
+
+void TTextWriter::EndItem() {
+  --level_;
+  Close('}');
+  out_ += '\n';
+}
+
+void TTextWriter::EndCollection() {
+  --level_;
+  Close('}');
+  ValueDone();
+}
+
+void TTextWriter::Scalar(const TStreamValue& v) {
+  Enter();
+  switch (v.tag) {
+    case vaNull:
+      out_ += "null";
+      break;
+    case vaFalse:
+      out_ += "false";
+      break;
+    case vaTrue:
+      out_ += "true";
+      break;
+    case vaNil:
+      out_ += "nil";
+      break;
+    case vaInt8:
+    case vaInt16:
+    case vaInt32:
+    case vaInt64:
+      out_ += Integer({v.tag, v.integer});
+      break;
+    case vaString:
+      out_ += QuotedBytes(v.bytes);
+      break;
+    case vaLString:
+      out_ += "long " + QuotedBytes(v.bytes);
+      break;
+    case vaWString:
+      out_ += "wide " + QuotedUnits(v.units);
+      break;
+    case vaUString:
+      out_ += "unicode " + QuotedUnits(v.units);
+      break;
+    case vaIdent:
+      if (IsBareName(v.bytes, true) && !IsValueKeyword(v.bytes))
+        out_ += v.bytes;
+      else
+        out_ += "ident " + QuotedBytes(v.bytes);
+      break;
+    case vaSet:
+      out_ += '[';
+      for (size_t i = 0; i < v.names.size(); ++i) out_ += (i ? ", " : "") + Name(v.names[i], true);
+      out_ += ']';
+      break;
+    case vaBinary:
+      Binary(v.bytes);
+      break;
+    case vaSingle:
+      out_ += "single " + SingleText(uint32_t(v.bits)).value_or("bits " + Hex(v.bits, 8));
+      break;
+    case vaDate:
+      out_ += "date " + DoubleText(v.bits).value_or("bits " + Hex(v.bits, 16));
+      break;
+    case vaExtended:
+      out_ += "extended " + ExtendedText(v.bits, v.signAndExponent)
+                                .value_or("bits " + Hex(v.signAndExponent, 4) + Hex(v.bits, 16));
+      break;
+    case vaCurrency:
+      out_ += "currency " + CurrencyText(v.integer);
+      break;
+    default:
+      break;  // a list or a collection: not a scalar
+  }
+  ValueDone();
+}
+
+// Up to 32 bytes on the line of the property, longer data 32 bytes a line.
+void TTextWriter::Binary(std::string_view bytes) {
+  constexpr size_t kLine = 32;
+  out_ += "binary {";
+  if (bytes.empty()) {
+    out_ += '}';
+    return;
+  }
+  if (bytes.size() <= kLine) {
+    out_ += ' ';
+    for (char b : bytes) out_ += Hex(uint8_t(b), 2);
+    out_ += " }";
+    return;
+  }
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i % kLine == 0) {
+      out_ += '\n';
+      Indent(level_ + 1);
+    }
+    out_ += Hex(uint8_t(bytes[i]), 2);
+  }
+  out_ += '\n';
+  Indent(level_);
+  out_ += '}';
+}
+
+void TTextWriter::Indent(int level) {
+  out_.append(size_t(2 * level), ' ');
+}
+
 std::string WriteText(const TStreamObject& root) {
-  return TWriter().Text(root);
+  std::string text;
+  TTextWriter writer(text);
+  SendTree(root, writer);
+  return text;
 }
 
 }  // namespace formtext

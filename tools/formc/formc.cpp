@@ -14,12 +14,10 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "Conversion.h"
 #include "InputFile.h"
 #include "OutputFile.h"
-#include "StreamDecoder.h"
-#include "StreamEncoder.h"
 #include "TextParser.h"
-#include "TextWriter.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 
@@ -47,7 +45,7 @@ int Compile(const std::string& in, const std::string& out) {
   if (!text) return 2;
   std::string bytes;
   try {
-    bytes = EncodeStream(ParseText(*text));
+    bytes = CompileText(*text);
   } catch (const ETextError& e) {
     std::cerr << in << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
     return 1;
@@ -58,15 +56,18 @@ int Compile(const std::string& in, const std::string& out) {
 int Decompile(const std::string& in) {
   const auto bytes = tools::ReadInputFile("formc", in);
   if (!bytes) return 2;
+  // The text is printed only once it is whole.
   size_t position = 0;
+  std::string text;
   try {
     const auto data = reinterpret_cast<const uint8_t*>(bytes->data());
-    std::cout << WriteText(DecodeStream(std::span(data, bytes->size()), &position));
+    text = DecompileStream(std::span(data, bytes->size()), &position);
   } catch (const Exception& e) {
     std::cerr << in << ": " << e.ClassName() << ": " << e.Message() << " (at byte " << position
               << ")\n";
     return 1;
   }
+  std::cout << text;
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "formc: cannot write the text: " << std::strerror(errno) << '\n';
