@@ -6,8 +6,20 @@ set -u
 source "$(dirname "$0")/../cases.sh"
 build=$1
 
+source=$(cd "$(dirname "$0")/../.." && pwd)
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi
+  # The class library for other programs: its headers, archives, formc, pkg-config and CMake.
+  echo bin/formc
+  (cd "$source/lib" && find base streaming embedded graphics controls application -name '*.h') |
+    sed 's|^|include/classlib/|'
+  for a in format core gtk2 application start; do echo "$libdir/libclasslib-$a.a"; done
+  echo "$libdir/pkgconfig/classlib.pc"
+  echo "$libdir/pkgconfig/classlib-core.pc"
+  for f in classlibConfig classlibConfigVersion ClasslibResources; do
+    echo "$libdir/cmake/classlib/$f.cmake"
+  done
   echo share/applications/hellopi.desktop
   for s in 16 32 48 64 96 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/hellopi.png"; done
   echo share/icons/hicolor/scalable/apps/hellopi.svg

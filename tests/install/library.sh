@@ -1,0 +1,146 @@
+#!/bin/bash
+# The class library as another program's author meets it: installed into a scratch prefix, its
+# headers compile one by one, a one-file program builds with pkg-config alone (the toolkit-free
+# part, and a window), and the example program builds out of the tree against that prefix only
+# and works when driven as a person would. Runs on a private display (tests/with-display.sh).
+# Usage: library.sh BUILD-DIR SOURCE-DIR
+set -u
+source "$(dirname "$0")/../cases.sh"
+build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
+cxx=${CXX:-c++}
+prefix=$CASES_TOP/prefix
+# The example's pictures stay for people to look at.
+shots=$build/screenshots
+mkdir -p "$shots"
+
+cmake --install "$build" --prefix "$prefix" >"$CASES_TOP/install.log" 2>&1
+check "the library installs" $? "$(tail -3 "$CASES_TOP/install.log")"
+libdir=$(dirname "$(find "$prefix" -name classlib.pc | head -n 1)")/..
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+
+case_headers_compile_alone() {
+  local header module failed=()
+  while read -r header; do
+    module=classlib-core
+    [[ $header == application/* ]] && module=classlib
+    # shellcheck disable=SC2046  # the flags are words
+    printf '#include "%s"\n#include "%s"\n' "$header" "$header" |
+      "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -x c++ - $(pkg-config --cflags "$module") \
+        2>"$CASE_DIR/err" || failed+=("$header: $(head -n 3 "$CASE_DIR/err")")
+  done < <(cd "$prefix/include/classlib" && find . -name '*.h' | sed 's|^\./||' | sort)
+  expect_eq "every installed header compiles on its own, twice included" "${failed[*]}" ""
+  [ -z "$(find "$prefix/include/classlib" -name '*.h' -path '*gtk2*')" ]
+  check "... and none of the widget set's own is installed" $?
+}
+
+case_core_program_without_a_toolkit() {
+  cat >"$CASE_DIR/validator.cpp" <<'CPP'
+// Looks up the library's classes, as a validator of descriptions would, linking no toolkit.
+#include <cstdio>
+
+#include "base/ClassRegistry.h"
+
+int main() {
+  for (const char* name : {"TButton", "TEdit"}) {
+    const classlib::TClassInfo* found = classlib::FindRegisteredClass(name);
+    if (!found) return 1;
+    std::printf("%.*s\n", int(found->name.size()), found->name.data());
+  }
+  return 0;
+}
+CPP
+  # shellcheck disable=SC2046
+  "$cxx" -std=c++20 "$CASE_DIR/validator.cpp" -o "$CASE_DIR/validator" \
+    $(pkg-config --cflags --libs classlib-core) 2>"$CASE_DIR/err"
+  check "a program builds with pkg-config classlib-core alone" $? "$(head -n 5 "$CASE_DIR/err")"
+  expect_eq "... and finds the library's classes" "$("$CASE_DIR/validator" | tr '\n' ' ')" \
+    "TButton TEdit "
+  ! ldd "$CASE_DIR/validator" | grep -q "libgtk\|libgdk-x11\|libX11"
+  check "... without linking GTK or X11" $?
+}
+
+case_one_file_window() {
+  cat >"$CASE_DIR/window.cpp" <<'CPP'
+// A window in one file: a form of the library's own class, shown until it is closed.
+#include "application/Application.h"
+
+int main() {
+  using namespace classlib;
+  TForm* form = nullptr;
+  Application->Initialize();
+  Application->CreateForm(form);
+  form->SetCaption("One file");
+  Application->Run();
+  return 0;
+}
+CPP
+  # shellcheck disable=SC2046
+  "$cxx" -std=c++20 "$CASE_DIR/window.cpp" -o "$CASE_DIR/window" \
+    $(pkg-config --cflags --libs classlib) 2>"$CASE_DIR/err"
+  check "a program builds with pkg-config classlib alone" $? "$(head -n 5 "$CASE_DIR/err")"
+  RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window"
+}
+
+# tally_point NAME: sets POINT to the middle of the example's control NAME, as its description
+# places it (the compiled description, read back by the installed formc).
+tally_point() {
+  local place
+  place=$("$prefix/bin/formc" decompile "$CASE_DIR/tally/tally_forms/TTALLYFORM.bin" |
+    awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
+                      inside && $1 == "}" { inside = 0 }
+                      inside && $2 == "=" { value[$1] = $3 }
+                      END { print value["Left"] + value["Width"] / 2, value["Top"] + value["Height"] / 2 }')
+  POINT=$(awk '{ printf "%d %d", $1, $2 }' <<<"$place")
+}
+press() {  # press WIN NAME: clicks the example's control NAME
+  tally_point "$2"
+  # shellcheck disable=SC2086  # X and Y
+  xdotool mousemove --window "$1" $POINT click 1
+}
+count_reads() {  # count_reads WIN EXPECTED: selects the whole count (a triple click) and reads it
+  tally_point Count
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$1" $POINT click --repeat 3 --delay 20 1
+  SELECTION=""
+  poll 1 read_selection
+  [ "$SELECTION" = "$2" ]
+}
+read_count() { SELECTION=""; poll 10 count_reads "$1" "$2"; }
+
+case_example_out_of_tree() {
+  local tree=$CASE_DIR/tally
+  # Against the scratch prefix only: no registry of packages, no other prefix.
+  cmake -S "$source/examples/tally" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+    >"$CASE_DIR/configure.log" 2>&1
+  check "the example configures against the installed package" $? \
+    "$(tail -5 "$CASE_DIR/configure.log")"
+  cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
+  check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
+  grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
+  check "... compiling its form text with the installed formc" $?
+
+  RUN_WINDOW=Tally start_program "$tree/tally"
+  check "the example opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  expect_eq "... at its stored size" "$(window_size "$WIN")" 280x80
+  wait_drawn "$WIN" "$shots/tally-before.png"
+  check "... drawn (a picture in $shots/tally-before.png)" $?
+  read_count "$WIN" 0
+  expect_eq "the count starts at 0" "$SELECTION" 0
+  press "$WIN" AddTen
+  press "$WIN" AddOne
+  press "$WIN" AddOne
+  read_count "$WIN" 12
+  expect_eq "+10, +1, +1: each step button adds its own step (a class of the example's)" \
+    "$SELECTION" 12
+  wait_drawn "$WIN" "$shots/tally-after.png" "$shots/tally-before.png"
+  check "... and the window shows it (a picture in $shots/tally-after.png)" $?
+  press "$WIN" Reset
+  read_count "$WIN" 0
+  expect_eq "Reset sets it back to 0" "$SELECTION" 0
+  close_program
+  expect_eq "closing the window ends the example with 0" "$STATUS" 0
+}
+
+run_cases
