@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "Conversion.h"
-#include "StreamDecoder.h"
-#include "StreamEncoder.h"
-#include "TextParser.h"
-#include "TextWriter.h"
+#include "formtext/Conversion.h"
+#include "formtext/StreamDecoder.h"
+#include "formtext/StreamEncoder.h"
+#include "formtext/TextParser.h"
+#include "formtext/TextWriter.h"
 #include "base/Exceptions.h"
 
 using namespace classlib;

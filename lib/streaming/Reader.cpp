@@ -11,15 +11,12 @@
 #include "streaming/Extended.h"
 #include "streaming/NestingLevel.h"
 #include "streaming/StreamErrors.h"
+#include "streaming/StreamWalker.h"
 
 namespace classlib {
 
 namespace {
 constexpr std::string_view kSignature = "TPF0";
-
-bool IsInteger32Tag(TValueType t) {
-  return t == vaInt8 || t == vaInt16 || t == vaInt32;
-}
 
 [[noreturn]] void InvalidValue() {
   throw EReadError(msg::InvalidPropertyValue);
@@ -78,7 +75,7 @@ void TReader::ReadRoot(TComponent& root, std::vector<TComponent*>& read) {
   read_ = &read;
   // The stored class name is not compared with the root's: a description may be read into any
   // root.
-  const RecordHeader header = ReadRecordHeader();
+  const TRecordHeader header = ReadRecordHeader(cursor_);
   AddToRead(root);
   root.SetState(csReading);
   root.SetName(header.name);
@@ -86,23 +83,6 @@ void TReader::ReadRoot(TComponent& root, std::vector<TComponent*>& read) {
   ReadBody(root);
   root.ClearState(csReading);
   ResolveFixups();
-}
-
-TReader::RecordHeader TReader::ReadRecordHeader() {
-  RecordHeader header;
-  const uint8_t first = cursor_.PeekByte();
-  if ((first & FilerFlagsPrefix) == FilerFlagsPrefix) {
-    cursor_.ReadByte();
-    header.flags = TFilerFlags::FromBits(first & 0x0F);
-    if (header.flags.Contains(ffChildPos)) {
-      const TValueType type = ReadValueType();
-      if (!IsInteger32Tag(type)) throw EReadError(msg::InvalidChildPosition);
-      header.childPosition = ReadInteger(type);
-    }
-  }
-  header.className = cursor_.ReadShortString();
-  header.name = cursor_.ReadShortString();
-  return header;
 }
 
 void TReader::ReadBody(TComponent& object) {
@@ -113,9 +93,9 @@ void TReader::ReadBody(TComponent& object) {
 
 void TReader::ReadChild(TComponent& parent) {
   TNestingLevel level(depth_);
-  const RecordHeader header = ReadRecordHeader();
+  const TRecordHeader header = ReadRecordHeader(cursor_);
   TComponent* child;
-  if (header.flags.Contains(ffInherited)) {
+  if (header.Has(ffInherited)) {
     // The object exists already, made by the description of an ancestor class.
     child = owner_->FindComponent(header.name);
     if (!child) throw EReadError(Format(msg::InheritedNotFound, {header.name}));
@@ -127,13 +107,13 @@ void TReader::ReadChild(TComponent& parent) {
     child->SetParentComponent(&parent);
     child->SetName(header.name);
   }
-  if (header.childPosition) child->SetChildOrder(*header.childPosition);
+  if (header.position) child->SetChildOrder(int32_t(header.position->value));
   if (observer) observer->ObjectStarted(*child);
 
   // An inline object is a nested root: it owns what its record creates and binds its handlers.
   TComponent* const outerRoot = root_;
   TComponent* const outerOwner = owner_;
-  if (header.flags.Contains(ffInline)) root_ = owner_ = child;
+  if (header.Has(ffInline)) root_ = owner_ = child;
   child->SetState(csReading);
   ReadBody(*child);
   child->ClearState(csReading);
@@ -185,7 +165,7 @@ void TReader::ReadProperty(TPersistent& instance) {
     }
     if (!property) {
       if (instance.ClassType().SkipsProperty(storedName)) {
-        SkipValue();
+        SkipValue(cursor_, depth_);
         Report(storedName, "(passed over)");
         return;
       }
@@ -342,69 +322,6 @@ void TReader::ResolveFixups() {
   }
   fixups_.clear();
   itemFixups_.clear();
-}
-
-void TReader::SkipValue() {
-  const TValueType type = ReadValueType();
-  switch (type) {
-    case vaNull:
-    case vaFalse:
-    case vaTrue:
-    case vaNil:
-      return;
-    case vaList: {
-      TNestingLevel level(depth_);
-      while (NextValueType() != vaNull) SkipValue();
-      ReadValueType();
-      return;
-    }
-    case vaInt8:
-      return cursor_.Skip(1);
-    case vaInt16:
-      return cursor_.Skip(2);
-    case vaInt32:
-    case vaSingle:
-      return cursor_.Skip(4);
-    case vaInt64:
-    case vaCurrency:
-    case vaDate:
-      return cursor_.Skip(8);
-    case vaExtended:
-      return cursor_.Skip(10);
-    case vaString:
-    case vaIdent:
-      cursor_.ReadShortString();
-      return;
-    case vaBinary:
-    case vaLString:
-      return cursor_.Skip(cursor_.ReadUInt32());
-    case vaWString:
-    case vaUString:
-      cursor_.ReadCountedUtf16();
-      return;
-    case vaSet:
-      while (!cursor_.ReadShortString().empty()) {
-      }
-      return;
-    case vaCollection: {
-      TNestingLevel level(depth_);
-      while (NextValueType() != vaNull) {
-        if (IsInteger32Tag(NextValueType())) SkipValue();  // the item's order value
-        if (ReadValueType() != vaList) InvalidValue();
-        while (NextValueType() != vaNull) {
-          cursor_.ReadShortString();
-          SkipValue();
-        }
-        ReadValueType();
-      }
-      ReadValueType();
-      return;
-    }
-    case vaUTF8String:
-    case vaQWord:
-    default:
-      InvalidValue();
-  }
 }
 
 int32_t TReader::ReadInteger(TValueType type) {

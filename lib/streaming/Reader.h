@@ -63,12 +63,6 @@ class TReader {
   size_t Position() const { return cursor_.Position(); }
 
  private:
-  struct RecordHeader {
-    TFilerFlags flags;
-    std::optional<int32_t> childPosition;
-    std::string_view className;
-    std::string_view name;
-  };
   struct Fixup {
     TPersistent* instance;
     const TPropInfo* property;
@@ -80,7 +74,6 @@ class TReader {
   void ReadRoot(TComponent& root, std::vector<TComponent*>& read);
   // Lists a component for its loaded notification, once.
   void AddToRead(TComponent& component);
-  RecordHeader ReadRecordHeader();
   void ReadBody(TComponent& object);
   void ReadChild(TComponent& parent);
   const TClassInfo& FindComponentClass(std::string_view className) const;
@@ -103,8 +96,6 @@ class TReader {
   void ReadCollection(TCollection& collection);
   void Report(std::string_view name, std::string_view value);
   void ResolveFixups();
-
-  void SkipValue();
 
   TValueType ReadValueType() { return TValueType(cursor_.ReadByte()); }
   TValueType NextValueType() const { return TValueType(cursor_.PeekByte()); }

@@ -4,20 +4,15 @@
 
 namespace classlib {
 
-uint8_t TStreamCursor::PeekByte() const {
-  if (position_ >= data_.size()) throw EEndOfStream();
-  return data_[position_];
+void TStreamCursor::EndOfStream() {
+  throw EEndOfStream();
 }
 
-uint8_t TStreamCursor::ReadByte() {
-  const uint8_t b = PeekByte();
-  ++position_;
-  return b;
-}
-
+// Out of line on purpose: inlined, the copy of a short string that follows a read (a name, a
+// caption) is compiled into a string move that costs more than the call.
 std::string_view TStreamCursor::ReadBytes(size_t count) {
-  if (count > Remaining()) throw EEndOfStream();
-  std::string_view bytes(reinterpret_cast<const char*>(data_.data() + position_), count);
+  if (count > Remaining()) EndOfStream();
+  const std::string_view bytes(reinterpret_cast<const char*>(data_.data() + position_), count);
   position_ += count;
   return bytes;
 }

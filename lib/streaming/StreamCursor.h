@@ -18,8 +18,15 @@ class TStreamCursor {
   size_t Position() const { return position_; }
   size_t Remaining() const { return data_.size() - position_; }
 
-  uint8_t PeekByte() const;
-  uint8_t ReadByte();
+  uint8_t PeekByte() const {
+    if (position_ >= data_.size()) EndOfStream();
+    return data_[position_];
+  }
+  uint8_t ReadByte() {
+    const uint8_t b = PeekByte();
+    ++position_;
+    return b;
+  }
   int8_t ReadInt8() { return int8_t(ReadByte()); }
   int16_t ReadInt16() { return int16_t(ReadLittleEndian(2)); }
   int32_t ReadInt32() { return int32_t(ReadLittleEndian(4)); }
@@ -35,10 +42,15 @@ class TStreamCursor {
   // The payload of the integer tag `tag` (vaInt8, vaInt16, vaInt32 or vaInt64), widened with its
   // sign.
   int64_t ReadIntegerPayload(TValueType tag);
-  void Skip(size_t count) { ReadBytes(count); }
+  void Skip(size_t count) {
+    if (count > Remaining()) EndOfStream();
+    position_ += count;
+  }
 
  private:
   uint64_t ReadLittleEndian(size_t width);
+  // Raises EReadError "Read Error" for a read past the end.
+  [[noreturn]] static void EndOfStream();
 
   std::span<const uint8_t> data_;
   size_t position_ = 0;

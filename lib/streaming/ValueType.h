@@ -38,6 +38,11 @@ PUBLISHED_ENUM(TValueType, "vaNull", "vaList", "vaInt8", "vaInt16", "vaInt32", "
                "vaNil", "vaCollection", "vaSingle", "vaCurrency", "vaDate", "vaWString", "vaInt64",
                "vaUTF8String", "vaUString", "vaQWord")
 
+// The tags of the integers that a child position or an order value may be stored with.
+constexpr bool IsInteger32Tag(TValueType tag) {
+  return tag == vaInt8 || tag == vaInt16 || tag == vaInt32;
+}
+
 // The identifier that a tag without payload stands for where an identifier is expected: "Null",
 // "False", "True", "nil"; empty for every other tag.
 constexpr std::string_view TagIdentifier(TValueType tag) {

@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 
-#include "Conversion.h"
+#include "formtext/Conversion.h"
 #include "ReadSupport.h"
-#include "StreamDecoder.h"
-#include "StreamEncoder.h"
-#include "TextParser.h"
-#include "TextWriter.h"
+#include "formtext/StreamDecoder.h"
+#include "formtext/StreamEncoder.h"
+#include "formtext/TextParser.h"
+#include "formtext/TextWriter.h"
 #include "base/Exceptions.h"
 
 using namespace classlib;

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "Conversion.h"
+#include "formtext/Conversion.h"
 #include "InputFile.h"
 #include "OutputFile.h"
-#include "TextParser.h"
+#include "formtext/TextParser.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 

@@ -12,8 +12,8 @@
 
 #include "CommandLine.h"
 #include "InputFile.h"
-#include "StreamEncoder.h"
-#include "TextParser.h"
+#include "formtext/StreamEncoder.h"
+#include "formtext/TextParser.h"
 #include "application/Application.h"
 #include "application/Startup.h"
 #include "base/ClassRegistry.h"

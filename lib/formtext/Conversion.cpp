@@ -1,9 +1,9 @@
-#include "Conversion.h"
+#include "formtext/Conversion.h"
 
-#include "StreamDecoder.h"
-#include "StreamEncoder.h"
-#include "TextParser.h"
-#include "TextWriter.h"
+#include "formtext/StreamDecoder.h"
+#include "formtext/StreamEncoder.h"
+#include "formtext/TextParser.h"
+#include "formtext/TextWriter.h"
 
 namespace formtext {
 

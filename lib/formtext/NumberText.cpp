@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "formtext/NumberText.h"
 
 #include <bit>
 #include <charconv>

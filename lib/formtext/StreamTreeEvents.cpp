@@ -1,11 +1,11 @@
-#include "StreamTreeEvents.h"
+#include "formtext/StreamTreeEvents.h"
 
 namespace formtext {
 
 // Every pointer on the builder's stacks stays valid while it is there: what it points into
 // grows only at its innermost open level, and each level is closed before its parent grows.
 
-void TStreamTreeBuilder::BeginObject(const TObjectHead& head) {
+void TStreamTreeBuilder::BeginObject(const TRecordHeader& head) {
   TStreamObject& object = objects_.empty() ? root_ : objects_.back()->children.emplace_back();
   object.flags = head.flags;
   object.position = head.position;
@@ -53,7 +53,7 @@ void TStreamTreeBuilder::BeginCollection() {
   values_.push_back(&collection);
 }
 
-void TStreamTreeBuilder::BeginItem(const std::optional<TStreamInteger>& order) {
+void TStreamTreeBuilder::BeginItem(const std::optional<TStoredInteger>& order) {
   TStreamItem& item = values_.back()->items.emplace_back();
   item.order = order;
   entries_.push_back(&item.properties);

@@ -1,15 +1,10 @@
-#include "TextSyntax.h"
+#include "formtext/TextSyntax.h"
 
 #include "base/Text.h"
 
 namespace formtext {
 
 namespace {
-constexpr std::string_view kValueKeywords[] = {
-    "null",    "false",  "true",   "nil",   "ident",    "long",     "wide",
-    "unicode", "binary", "single", "date",  "currency", "extended", "collection",
-    "int8",    "int16",  "int32",  "int64", "inf"};
-
 constexpr bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
@@ -18,10 +13,20 @@ constexpr bool IsDigit(char c) {
 }
 }  // namespace
 
+std::optional<TValueType> KeywordTag(std::string_view word) {
+  for (const TTagKeyword& k : kTagKeywords)
+    if (SameText(word, k.keyword)) return k.tag;
+  return std::nullopt;
+}
+
+std::string_view TagKeyword(TValueType tag) {
+  for (const TTagKeyword& k : kTagKeywords)
+    if (k.tag == tag) return k.keyword;
+  return {};
+}
+
 bool IsValueKeyword(std::string_view word) {
-  for (std::string_view keyword : kValueKeywords)
-    if (SameText(word, keyword)) return true;
-  return false;
+  return KeywordTag(word) || SameText(word, "inf");
 }
 
 bool IsBareName(std::string_view name, bool dotted) {
@@ -47,19 +52,6 @@ TValueType SmallestIntegerTag(int64_t value) {
 
 bool FitsIntegerTag(int64_t value, TValueType tag) {
   return SmallestIntegerTag(value) <= tag;
-}
-
-std::string_view IntegerTagKeyword(TValueType tag) {
-  switch (tag) {
-    case vaInt8:
-      return "int8";
-    case vaInt16:
-      return "int16";
-    case vaInt32:
-      return "int32";
-    default:
-      return "int64";
-  }
 }
 
 }  // namespace formtext

@@ -3,17 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "StreamTree.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
-
-// The head of an object record: its flags prefix, child position, class name and object name.
-struct TObjectHead {
-  std::optional<uint8_t> flags;
-  std::optional<TStreamInteger> position;
-  std::string_view className;
-  std::string_view name;
-};
 
 // Receives a component stream as it is decoded, parsed or walked: record by record and value by
 // value, in stream order, without the whole of it ever being held. The converters are pairs of
@@ -30,7 +22,7 @@ class TStreamSink {
  public:
   virtual ~TStreamSink() = default;
 
-  virtual void BeginObject(const TObjectHead& head) = 0;
+  virtual void BeginObject(const TRecordHeader& head) = 0;
   virtual void EndProperties() = 0;
   virtual void EndObject() = 0;
 
@@ -41,7 +33,7 @@ class TStreamSink {
   virtual void EndList() = 0;
 
   virtual void BeginCollection() = 0;
-  virtual void BeginItem(const std::optional<TStreamInteger>& order) = 0;
+  virtual void BeginItem(const std::optional<TStoredInteger>& order) = 0;
   virtual void EndItem() = 0;
   virtual void EndCollection() = 0;
 };

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "StreamSink.h"
-#include "StreamTree.h"
+#include "formtext/StreamSink.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
 
@@ -16,7 +16,7 @@ class TTextWriter final : public TStreamSink {
  public:
   explicit TTextWriter(std::string& out) : out_(out) {}
 
-  void BeginObject(const TObjectHead& head) override;
+  void BeginObject(const TRecordHeader& head) override;
   void EndProperties() override {}
   void EndObject() override;
   void Property(std::string_view name) override;
@@ -24,7 +24,7 @@ class TTextWriter final : public TStreamSink {
   void BeginList() override;
   void EndList() override;
   void BeginCollection() override;
-  void BeginItem(const std::optional<TStreamInteger>& order) override;
+  void BeginItem(const std::optional<TStoredInteger>& order) override;
   void EndItem() override;
   void EndCollection() override;
 

@@ -1,10 +1,10 @@
-#include "StreamEncoder.h"
+#include "formtext/StreamEncoder.h"
 
-#include "StreamTreeEvents.h"
+#include "formtext/StreamTreeEvents.h"
 
 namespace formtext {
 
-void TStreamEncoder::BeginObject(const TObjectHead& head) {
+void TStreamEncoder::BeginObject(const TRecordHeader& head) {
   if (head.flags) {
     Byte(FilerFlagsPrefix | *head.flags);
     if (head.position) Integer(*head.position);
@@ -13,7 +13,7 @@ void TStreamEncoder::BeginObject(const TObjectHead& head) {
   ShortString(head.name);
 }
 
-void TStreamEncoder::BeginItem(const std::optional<TStreamInteger>& order) {
+void TStreamEncoder::BeginItem(const std::optional<TStoredInteger>& order) {
   if (order) Integer(*order);
   Byte(vaList);
 }
@@ -60,7 +60,7 @@ void TStreamEncoder::Scalar(const TStreamValue& v) {
   }
 }
 
-void TStreamEncoder::Integer(const TStreamInteger& i) {
+void TStreamEncoder::Integer(const TStoredInteger& i) {
   Byte(i.tag);
   const size_t width = i.tag == vaInt8 ? 1 : i.tag == vaInt16 ? 2 : i.tag == vaInt32 ? 4 : 8;
   LittleEndian(uint64_t(i.value), width);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "StreamSink.h"
-#include "StreamTree.h"
+#include "formtext/StreamSink.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
 
@@ -12,7 +12,7 @@ class TStreamTreeBuilder final : public TStreamSink {
  public:
   TStreamObject& Root() { return root_; }
 
-  void BeginObject(const TObjectHead& head) override;
+  void BeginObject(const TRecordHeader& head) override;
   void EndProperties() override {}
   void EndObject() override;
   void Property(std::string_view name) override;
@@ -20,7 +20,7 @@ class TStreamTreeBuilder final : public TStreamSink {
   void BeginList() override;
   void EndList() override;
   void BeginCollection() override;
-  void BeginItem(const std::optional<TStreamInteger>& order) override;
+  void BeginItem(const std::optional<TStoredInteger>& order) override;
   void EndItem() override;
   void EndCollection() override;
 

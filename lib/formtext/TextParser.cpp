@@ -1,13 +1,13 @@
-#include "TextParser.h"
+#include "formtext/TextParser.h"
 
 #include <algorithm>
 #include <charconv>
 #include <vector>
 
-#include "NumberText.h"
-#include "StreamTreeEvents.h"
-#include "TextSyntax.h"
 #include "base/Text.h"
+#include "formtext/NumberText.h"
+#include "formtext/StreamTreeEvents.h"
+#include "formtext/TextSyntax.h"
 
 namespace formtext {
 
@@ -165,7 +165,7 @@ class TParser {
   // --- structure --------------------------------------------------------------------------------
 
   void Object(bool isRoot) {
-    TObjectHead head;
+    TRecordHeader head;
     if (IsPunctuation('[')) Flags(head);
     const size_t classAt = next_.offset;
     const std::string className = Name("a class name");
@@ -210,7 +210,7 @@ class TParser {
     sink_.EndObject();
   }
 
-  void Flags(TObjectHead& object) {
+  void Flags(TRecordHeader& object) {
     Advance();
     uint8_t flags = 0;
     while (!IsPunctuation(']')) {
@@ -278,7 +278,7 @@ class TParser {
     } else if (IsPunctuation('(')) {
       List();
       return;
-    } else if (lexeme.kind == TToken::Word && SameText(lexeme.text, "collection")) {
+    } else if (lexeme.kind == TToken::Word && KeywordTag(lexeme.text) == vaCollection) {
       Advance();
       Collection(lexeme.offset);
       return;
@@ -291,50 +291,58 @@ class TParser {
     sink_.Scalar(v);
   }
 
+  // A value that starts with a word: a tag's keyword and what that tag stores, or an identifier.
   void Keyword(const TLexeme& word, TStreamValue& v) {
     const std::string_view w = word.text;
-    const auto is = [&](std::string_view keyword) { return SameText(w, keyword); };
-    if (is("null")) {
-      v.tag = vaNull;
-    } else if (is("false")) {
-      v.tag = vaFalse;
-    } else if (is("true")) {
-      v.tag = vaTrue;
-    } else if (is("nil")) {
-      v.tag = vaNil;
-    } else if (is("int8") || is("int16") || is("int32") || is("int64")) {
-      v.tag = is("int8") ? vaInt8 : is("int16") ? vaInt16 : is("int32") ? vaInt32 : vaInt64;
-      v.integer = SizedInteger(v.tag);
-    } else if (is("ident")) {
-      v.tag = vaIdent;
-      v.bytes = ShortString(StringLexeme());
-    } else if (is("long")) {
-      v.tag = vaLString;
-      v.bytes = Bytes(StringLexeme());
-      if (v.bytes.size() > kLongLimit) Fail(word.offset, "a long string holds at most 4 GiB");
-    } else if (is("wide") || is("unicode")) {
-      v.tag = is("wide") ? vaWString : vaUString;
-      v.units = Units(StringLexeme());
-      if (v.units.size() > kLongLimit) Fail(word.offset, "a wide string holds at most 4 Gi units");
-    } else if (is("binary")) {
-      v.tag = vaBinary;
-      Binary(v);
-    } else if (is("single") || is("date") || is("extended")) {
-      v.tag = is("single") ? vaSingle : is("date") ? vaDate : vaExtended;
-      Float(v);
-    } else if (is("currency")) {
-      v.tag = vaCurrency;
-      const TLexeme number = next_;
-      const auto value = number.kind == TToken::Number ? ParseCurrency(number.text) : std::nullopt;
-      if (!value) Fail(number.offset, "expected a currency amount with at most four decimals");
-      Advance();
-      v.integer = *value;
-    } else if (is("inf")) {
-      Fail(word.offset, "a floating-point value needs its kind: single, date or extended");
-    } else {
+    const std::optional<TValueType> tag = KeywordTag(w);
+    if (!tag) {
+      if (SameText(w, "inf"))
+        Fail(word.offset, "a floating-point value needs its kind: single, date or extended");
       v.tag = vaIdent;
       if (w.size() > kShortStringLimit) Fail(word.offset, "an identifier holds at most 255 bytes");
       v.bytes = w;
+      return;
+    }
+    v.tag = *tag;
+    switch (v.tag) {
+      case vaInt8:
+      case vaInt16:
+      case vaInt32:
+      case vaInt64:
+        v.integer = SizedInteger(v.tag);
+        break;
+      case vaIdent:
+        v.bytes = ShortString(StringLexeme());
+        break;
+      case vaLString:
+        v.bytes = Bytes(StringLexeme());
+        if (v.bytes.size() > kLongLimit) Fail(word.offset, "a long string holds at most 4 GiB");
+        break;
+      case vaWString:
+      case vaUString:
+        v.units = Units(StringLexeme());
+        if (v.units.size() > kLongLimit)
+          Fail(word.offset, "a wide string holds at most 4 Gi units");
+        break;
+      case vaBinary:
+        Binary(v);
+        break;
+      case vaSingle:
+      case vaDate:
+      case vaExtended:
+        Float(v);
+        break;
+      case vaCurrency: {
+        const TLexeme number = next_;
+        const auto value =
+            number.kind == TToken::Number ? ParseCurrency(number.text) : std::nullopt;
+        if (!value) Fail(number.offset, "expected a currency amount with at most four decimals");
+        Advance();
+        v.integer = *value;
+        break;
+      }
+      default:  // vaNull, vaFalse, vaTrue, vaNil: the keyword is the whole value
+        break;
     }
   }
 
@@ -373,7 +381,7 @@ class TParser {
     sink_.BeginCollection();
     while (IsWord("item")) {
       Advance();
-      std::optional<TStreamInteger> order;
+      std::optional<TStoredInteger> order;
       if (!IsPunctuation('{')) order = SmallInteger("an order value");
       Expect('{', "'{' to start the item");
       sink_.BeginItem(order);
@@ -481,16 +489,17 @@ class TParser {
     const int width = tag == vaInt8 ? 8 : tag == vaInt16 ? 16 : tag == vaInt32 ? 32 : 64;
     const int64_t value = IntegerValue(number, width);
     if (!FitsIntegerTag(value, tag))
-      Fail(number.offset, "the integer does not fit " + std::string(IntegerTagKeyword(tag)));
+      Fail(number.offset, "the integer does not fit " + std::string(TagKeyword(tag)));
     return value;
   }
 
   // An 8-, 16- or 32-bit integer with its tag: a child position, an order value.
-  TStreamInteger SmallInteger(const char* what) {
-    TStreamInteger i;
+  TStoredInteger SmallInteger(const char* what) {
+    TStoredInteger i;
     const size_t at = next_.offset;
-    if (IsWord("int8") || IsWord("int16") || IsWord("int32")) {
-      i.tag = IsWord("int8") ? vaInt8 : IsWord("int16") ? vaInt16 : vaInt32;
+    if (const auto tag = next_.kind == TToken::Word ? KeywordTag(next_.text) : std::nullopt;
+        tag && IsInteger32Tag(*tag)) {
+      i.tag = *tag;
       Advance();
       i.value = SizedInteger(i.tag);
       return i;

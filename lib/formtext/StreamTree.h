@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "streaming/ValueType.h"
+#include "streaming/StreamWalker.h"
 
 namespace formtext {
 
@@ -18,15 +18,9 @@ using namespace classlib;
 
 struct TStreamProperty;
 
-// An integer with the tag it is stored with (a child position, an order value).
-struct TStreamInteger {
-  TValueType tag = vaInt8;
-  int64_t value = 0;
-};
-
 // One item of a collection: an optional order value, then property entries.
 struct TStreamItem {
-  std::optional<TStreamInteger> order;
+  std::optional<TStoredInteger> order;
   std::vector<TStreamProperty> properties;
 };
 
@@ -52,7 +46,7 @@ struct TStreamProperty {
 // `position` is there exactly when those bits hold ffChildPos.
 struct TStreamObject {
   std::optional<uint8_t> flags;
-  std::optional<TStreamInteger> position;
+  std::optional<TStoredInteger> position;
   std::string className;
   std::string name;
   std::vector<TStreamProperty> properties;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "StreamSink.h"
-#include "StreamTree.h"
+#include "formtext/StreamSink.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
 

@@ -1,11 +1,11 @@
-#include "TextWriter.h"
+#include "formtext/TextWriter.h"
 
 #include <cstdio>
 
-#include "NumberText.h"
-#include "StreamTreeEvents.h"
-#include "TextSyntax.h"
 #include "base/Text.h"
+#include "formtext/NumberText.h"
+#include "formtext/StreamTreeEvents.h"
+#include "formtext/TextSyntax.h"
 
 namespace formtext {
 
@@ -81,13 +81,13 @@ std::string Name(std::string_view name, bool dotted) {
   return IsBareName(name, dotted) ? std::string(name) : QuotedBytes(name);
 }
 
-std::string Integer(const TStreamInteger& i) {
+std::string Integer(const TStoredInteger& i) {
   const std::string digits = std::to_string(i.value);
   if (SmallestIntegerTag(i.value) == i.tag) return digits;
-  return std::string(IntegerTagKeyword(i.tag)) + ' ' + digits;
+  return std::string(TagKeyword(i.tag)) + ' ' + digits;
 }
 
-std::string Flags(const TObjectHead& object) {
+std::string Flags(const TRecordHeader& object) {
   std::string text = "[";
   const auto add = [&](const std::string& part) {
     if (text.size() > 1) text += ", ";
@@ -124,7 +124,7 @@ void TTextWriter::Close(char closing) {
   out_ += closing;
 }
 
-void TTextWriter::BeginObject(const TObjectHead& head) {
+void TTextWriter::BeginObject(const TRecordHeader& head) {
   Enter();
   Indent(level_);
   if (head.flags) out_ += Flags(head);
@@ -159,12 +159,12 @@ void TTextWriter::EndList() {
 
 void TTextWriter::BeginCollection() {
   Enter();
-  out_ += "collection {";
+  out_.append(TagKeyword(vaCollection)).append(" {");
   frames_.push_back({TFrame::Collection});
   ++level_;
 }
 
-void TTextWriter::BeginItem(const std::optional<TStreamInteger>& order) {
+void TTextWriter::BeginItem(const std::optional<TStoredInteger>& order) {
   Enter();
   Indent(level_);
   out_ += "item ";
@@ -188,18 +188,16 @@ void TTextWriter::EndCollection() {
 
 void TTextWriter::Scalar(const TStreamValue& v) {
   Enter();
+  // Every value but a short string, a bare identifier, a set and a small integer is written as
+  // its tag's keyword: alone for a tag without payload, else before the payload.
+  const std::string_view keyword = TagKeyword(v.tag);
+  const auto prefix = [&] { out_.append(keyword).append(1, ' '); };
   switch (v.tag) {
     case vaNull:
-      out_ += "null";
-      break;
     case vaFalse:
-      out_ += "false";
-      break;
     case vaTrue:
-      out_ += "true";
-      break;
     case vaNil:
-      out_ += "nil";
+      out_ += keyword;
       break;
     case vaInt8:
     case vaInt16:
@@ -211,19 +209,21 @@ void TTextWriter::Scalar(const TStreamValue& v) {
       out_ += QuotedBytes(v.bytes);
       break;
     case vaLString:
-      out_ += "long " + QuotedBytes(v.bytes);
+      prefix();
+      out_ += QuotedBytes(v.bytes);
       break;
     case vaWString:
-      out_ += "wide " + QuotedUnits(v.units);
-      break;
     case vaUString:
-      out_ += "unicode " + QuotedUnits(v.units);
+      prefix();
+      out_ += QuotedUnits(v.units);
       break;
     case vaIdent:
-      if (IsBareName(v.bytes, true) && !IsValueKeyword(v.bytes))
+      if (IsBareName(v.bytes, true) && !IsValueKeyword(v.bytes)) {
         out_ += v.bytes;
-      else
-        out_ += "ident " + QuotedBytes(v.bytes);
+      } else {
+        prefix();
+        out_ += QuotedBytes(v.bytes);
+      }
       break;
     case vaSet:
       out_ += '[';
@@ -231,20 +231,25 @@ void TTextWriter::Scalar(const TStreamValue& v) {
       out_ += ']';
       break;
     case vaBinary:
+      prefix();
       Binary(v.bytes);
       break;
     case vaSingle:
-      out_ += "single " + SingleText(uint32_t(v.bits)).value_or("bits " + Hex(v.bits, 8));
+      prefix();
+      out_ += SingleText(uint32_t(v.bits)).value_or("bits " + Hex(v.bits, 8));
       break;
     case vaDate:
-      out_ += "date " + DoubleText(v.bits).value_or("bits " + Hex(v.bits, 16));
+      prefix();
+      out_ += DoubleText(v.bits).value_or("bits " + Hex(v.bits, 16));
       break;
     case vaExtended:
-      out_ += "extended " + ExtendedText(v.bits, v.signAndExponent)
-                                .value_or("bits " + Hex(v.signAndExponent, 4) + Hex(v.bits, 16));
+      prefix();
+      out_ += ExtendedText(v.bits, v.signAndExponent)
+                  .value_or("bits " + Hex(v.signAndExponent, 4) + Hex(v.bits, 16));
       break;
     case vaCurrency:
-      out_ += "currency " + CurrencyText(v.integer);
+      prefix();
+      out_ += CurrencyText(v.integer);
       break;
     default:
       break;  // a list or a collection: not a scalar
@@ -255,7 +260,7 @@ void TTextWriter::Scalar(const TStreamValue& v) {
 // Up to 32 bytes on the line of the property, longer data 32 bytes a line.
 void TTextWriter::Binary(std::string_view bytes) {
   constexpr size_t kLine = 32;
-  out_ += "binary {";
+  out_ += '{';
   if (bytes.empty()) {
     out_ += '}';
     return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "StreamSink.h"
-#include "StreamTree.h"
+#include "formtext/StreamSink.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
 
@@ -15,7 +15,7 @@ class TStreamEncoder final : public TStreamSink {
  public:
   explicit TStreamEncoder(std::string& out) : out_(out) { out_ += "TPF0"; }
 
-  void BeginObject(const TObjectHead& head) override;
+  void BeginObject(const TRecordHeader& head) override;
   void EndProperties() override { Byte(vaNull); }
   void EndObject() override { Byte(vaNull); }
   void Property(std::string_view name) override { ShortString(name); }
@@ -23,12 +23,12 @@ class TStreamEncoder final : public TStreamSink {
   void BeginList() override { Byte(vaList); }
   void EndList() override { Byte(vaNull); }
   void BeginCollection() override { Byte(vaCollection); }
-  void BeginItem(const std::optional<TStreamInteger>& order) override;
+  void BeginItem(const std::optional<TStoredInteger>& order) override;
   void EndItem() override { Byte(vaNull); }
   void EndCollection() override { Byte(vaNull); }
 
  private:
-  void Integer(const TStreamInteger& i);
+  void Integer(const TStoredInteger& i);
   void ShortString(std::string_view s);
   void Byte(uint8_t b) { out_ += char(b); }
   void LittleEndian(uint64_t value, size_t width);

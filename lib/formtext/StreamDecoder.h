@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "StreamSink.h"
-#include "StreamTree.h"
+#include "formtext/StreamSink.h"
+#include "formtext/StreamTree.h"
 
 namespace formtext {
 
