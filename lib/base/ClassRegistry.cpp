@@ -23,4 +23,8 @@ const TClassInfo* FindRegisteredClass(std::string_view name) {
   return nullptr;
 }
 
+std::span<const TClassInfo* const> RegisteredClasses() {
+  return Registry();
+}
+
 }  // namespace classlib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "base/TypeInfo.h"
@@ -15,5 +16,7 @@ class TClassRegistration {
   explicit TClassRegistration(const TClassInfo& cls);
 };
 const TClassInfo* FindRegisteredClass(std::string_view name);
+// Every registered class, in the order of registration.
+std::span<const TClassInfo* const> RegisteredClasses();
 
 }  // namespace classlib

@@ -25,4 +25,8 @@ std::optional<int32_t> FindIntegerConstant(std::string_view name) {
   return std::nullopt;
 }
 
+std::span<const std::span<const TIntegerConstant>> IntegerConstantTables() {
+  return Tables();
+}
+
 }  // namespace classlib

@@ -21,5 +21,7 @@ class TIntegerConstantsRegistration {
   explicit TIntegerConstantsRegistration(std::span<const TIntegerConstant> constants);
 };
 std::optional<int32_t> FindIntegerConstant(std::string_view name);
+// Every registered table, in the order of registration.
+std::span<const std::span<const TIntegerConstant>> IntegerConstantTables();
 
 }  // namespace classlib

@@ -36,9 +36,9 @@ class TSinkVisitor {
     }
     sink_.Scalar(value_);
   }
-  void BeginSet() { Start(vaSet); }
-  void SetMember(std::string_view name) { value_.names.emplace_back(name); }
-  void EndSet() { sink_.Scalar(value_); }
+  void BeginSet() { sink_.BeginSet(); }
+  void SetMember(std::string_view name) { sink_.SetMember(name); }
+  void EndSet() { sink_.EndSet(); }
 
   void BeginList() { sink_.BeginList(); }
   void EndList() { sink_.EndList(); }
@@ -55,7 +55,6 @@ class TSinkVisitor {
     value_.signAndExponent = 0;
     value_.bytes.clear();
     value_.units.clear();
-    value_.names.clear();
   }
 
   TStreamSink& sink_;

@@ -52,9 +52,6 @@ void TStreamEncoder::Scalar(const TStreamValue& v) {
       LittleEndian(v.units.size(), 4);
       for (char16_t unit : v.units) LittleEndian(unit, 2);
       return;
-    case vaSet:
-      for (const std::string& name : v.names) ShortString(name);
-      return Byte(0);
     default:  // vaNull, vaFalse, vaTrue, vaNil: the tag alone
       return;
   }

@@ -20,6 +20,9 @@ class TStreamEncoder final : public TStreamSink {
   void EndObject() override { Byte(vaNull); }
   void Property(std::string_view name) override { ShortString(name); }
   void Scalar(const TStreamValue& value) override;
+  void BeginSet() override { Byte(vaSet); }
+  void SetMember(std::string_view name) override { ShortString(name); }
+  void EndSet() override { Byte(0); }
   void BeginList() override { Byte(vaList); }
   void EndList() override { Byte(vaNull); }
   void BeginCollection() override { Byte(vaCollection); }

@@ -15,9 +15,12 @@ namespace formtext {
 // The events of one object record:
 //   BeginObject, then for each property entry Property and its value,
 //   EndProperties, then each child's record, EndObject.
-// A value is one Scalar (any tag but a list or a collection), or BeginList, its elements as
-// values, EndList, or BeginCollection, for each item BeginItem, its property entries, EndItem,
-// and EndCollection.
+// A value is one Scalar (any tag but a set, a list or a collection), or BeginSet, SetMember for
+// each member, EndSet, or BeginList, its elements as values, EndList, or BeginCollection, for
+// each item BeginItem, its property entries, EndItem, and EndCollection.
+// A source that reads text tells, before each event, where in the text that event starts (At:
+// the offset of its first byte): of the class name for BeginObject, of the name for Property and
+// SetMember, of the value for the values.
 class TStreamSink {
  public:
   virtual ~TStreamSink() = default;
@@ -29,6 +32,10 @@ class TStreamSink {
   virtual void Property(std::string_view name) = 0;
   virtual void Scalar(const TStreamValue& value) = 0;
 
+  virtual void BeginSet() = 0;
+  virtual void SetMember(std::string_view name) = 0;
+  virtual void EndSet() = 0;
+
   virtual void BeginList() = 0;
   virtual void EndList() = 0;
 
@@ -36,6 +43,8 @@ class TStreamSink {
   virtual void BeginItem(const std::optional<TStoredInteger>& order) = 0;
   virtual void EndItem() = 0;
   virtual void EndCollection() = 0;
+
+  virtual void At(size_t /*textOffset*/) {}
 };
 
 }  // namespace formtext

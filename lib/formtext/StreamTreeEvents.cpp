@@ -37,6 +37,20 @@ void TStreamTreeBuilder::Scalar(const TStreamValue& value) {
   NextValue() = value;
 }
 
+void TStreamTreeBuilder::BeginSet() {
+  TStreamValue& set = NextValue();
+  set.tag = vaSet;
+  values_.push_back(&set);
+}
+
+void TStreamTreeBuilder::SetMember(std::string_view name) {
+  values_.back()->names.emplace_back(name);
+}
+
+void TStreamTreeBuilder::EndSet() {
+  values_.pop_back();
+}
+
 void TStreamTreeBuilder::BeginList() {
   TStreamValue& list = NextValue();
   list.tag = vaList;
@@ -84,6 +98,10 @@ void SendValue(const TStreamValue& value, TStreamSink& sink) {
       sink.EndItem();
     }
     sink.EndCollection();
+  } else if (value.tag == vaSet) {
+    sink.BeginSet();
+    for (const std::string& name : value.names) sink.SetMember(name);
+    sink.EndSet();
   } else {
     sink.Scalar(value);
   }

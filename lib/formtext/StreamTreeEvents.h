@@ -17,6 +17,9 @@ class TStreamTreeBuilder final : public TStreamSink {
   void EndObject() override;
   void Property(std::string_view name) override;
   void Scalar(const TStreamValue& value) override;
+  void BeginSet() override;
+  void SetMember(std::string_view name) override;
+  void EndSet() override;
   void BeginList() override;
   void EndList() override;
   void BeginCollection() override;

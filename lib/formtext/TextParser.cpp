@@ -179,6 +179,7 @@ class TParser {
     Expect('{', "'{' after the object's name");
     head.className = className;
     head.name = name;
+    sink_.At(classAt);
     sink_.BeginObject(head);
     bool children = false;
     const auto child = [&] {
@@ -243,6 +244,7 @@ class TParser {
 
   void Property(std::string_view name, size_t at) {
     if (name.empty()) Fail(at, "a property name cannot be empty");
+    sink_.At(at);
     sink_.Property(name);
     Value();
   }
@@ -265,6 +267,7 @@ class TParser {
   void Value() {
     TStreamValue v;
     const TLexeme lexeme = next_;
+    sink_.At(lexeme.offset);
     if (lexeme.kind == TToken::Number) {
       Advance();
       v.integer = IntegerValue(lexeme);
@@ -274,7 +277,8 @@ class TParser {
       v.tag = vaString;
       v.bytes = ShortString(lexeme);
     } else if (IsPunctuation('[')) {
-      Set(v);
+      Set();
+      return;
     } else if (IsPunctuation('(')) {
       List();
       return;
@@ -346,17 +350,20 @@ class TParser {
     }
   }
 
-  void Set(TStreamValue& v) {
-    v.tag = vaSet;
+  void Set() {
     Advance();
+    sink_.BeginSet();
     while (!IsPunctuation(']')) {
       const size_t at = next_.offset;
-      v.names.push_back(Name("a set member"));
-      if (v.names.back().empty()) Fail(at, "a set member cannot be empty");
+      const std::string name = Name("a set member");
+      if (name.empty()) Fail(at, "a set member cannot be empty");
+      sink_.At(at);
+      sink_.SetMember(name);
       if (!IsPunctuation(',')) break;
       Advance();
     }
     Expect(']', "']' at the end of the set");
+    sink_.EndSet();
   }
 
   void List() {
@@ -380,10 +387,12 @@ class TParser {
     Expect('{', "'{' after collection");
     sink_.BeginCollection();
     while (IsWord("item")) {
+      const size_t itemAt = next_.offset;
       Advance();
       std::optional<TStoredInteger> order;
       if (!IsPunctuation('{')) order = SmallInteger("an order value");
       Expect('{', "'{' to start the item");
+      sink_.At(itemAt);
       sink_.BeginItem(order);
       while (!IsPunctuation('}')) {
         const size_t nameAt = next_.offset;
@@ -616,14 +625,8 @@ class TParser {
   }
 
   [[noreturn]] void Fail(size_t offset, const std::string& message) const {
-    offset = std::min(offset, text_.size());
-    const size_t lineEnd = offset == 0 ? std::string_view::npos : text_.rfind('\n', offset - 1);
-    const size_t from = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
-    const size_t line = size_t(std::count(text_.begin(), text_.begin() + long(from), '\n')) + 1;
-    size_t column = 1;
-    for (size_t i = from; i < offset; ++i)
-      if ((uint8_t(text_[i]) & 0xC0) != 0x80) ++column;
-    throw ETextError(line, column, message);
+    const TTextPlace place = PlaceInText(text_, offset);
+    throw ETextError(place.line, place.column, std::min(offset, text_.size()), message);
   }
 
   std::string_view text_;
@@ -634,6 +637,17 @@ class TParser {
 };
 
 }  // namespace
+
+TTextPlace PlaceInText(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  const size_t lineEnd = offset == 0 ? std::string_view::npos : text.rfind('\n', offset - 1);
+  const size_t from = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+  const size_t line = size_t(std::count(text.begin(), text.begin() + long(from), '\n')) + 1;
+  size_t column = 1;
+  for (size_t i = from; i < offset; ++i)
+    if ((uint8_t(text[i]) & 0xC0) != 0x80) ++column;
+  return {line, column};
+}
 
 void ParseText(std::string_view text, TStreamSink& sink) {
   TParser(text, sink).File();

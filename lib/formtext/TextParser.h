@@ -10,14 +10,24 @@
 
 namespace formtext {
 
-// A fault in a text description, at a line and column (both from 1; columns count characters).
+// A fault in a text description, at a line and column (both from 1; columns count characters),
+// which are those of the byte at `offset`.
 class ETextError : public std::runtime_error {
  public:
-  ETextError(size_t line, size_t column, const std::string& message)
-      : std::runtime_error(message), line(line), column(column) {}
+  ETextError(size_t line, size_t column, size_t offset, const std::string& message)
+      : std::runtime_error(message), line(line), column(column), offset(offset) {}
+  size_t line;
+  size_t column;
+  size_t offset;
+};
+
+// A place in a text: its line and column, both from 1; columns count characters.
+struct TTextPlace {
   size_t line;
   size_t column;
 };
+// The place of the byte at `offset` (the end of the text for any offset beyond it).
+TTextPlace PlaceInText(std::string_view text, size_t offset);
 
 // Parses the text form of a description into events for `sink`, checking everything that
 // encoding needs: what it sends encodes to a stream that decodes to the same events. Raises

@@ -145,6 +145,23 @@ void TTextWriter::Property(std::string_view name) {
   out_ += Name(name, true) + " = ";
 }
 
+void TTextWriter::BeginSet() {
+  Enter();
+  out_ += '[';
+  frames_.push_back({TFrame::List});
+}
+
+void TTextWriter::SetMember(std::string_view name) {
+  Enter();
+  out_ += Name(name, true);
+}
+
+void TTextWriter::EndSet() {
+  frames_.pop_back();
+  out_ += ']';
+  ValueDone();
+}
+
 void TTextWriter::BeginList() {
   Enter();
   out_ += '(';
@@ -225,11 +242,6 @@ void TTextWriter::Scalar(const TStreamValue& v) {
         out_ += QuotedBytes(v.bytes);
       }
       break;
-    case vaSet:
-      out_ += '[';
-      for (size_t i = 0; i < v.names.size(); ++i) out_ += (i ? ", " : "") + Name(v.names[i], true);
-      out_ += ']';
-      break;
     case vaBinary:
       prefix();
       Binary(v.bytes);
@@ -252,7 +264,7 @@ void TTextWriter::Scalar(const TStreamValue& v) {
       out_ += CurrencyText(v.integer);
       break;
     default:
-      break;  // a list or a collection: not a scalar
+      break;  // a set, a list or a collection: not a scalar
   }
   ValueDone();
 }

@@ -21,6 +21,9 @@ class TTextWriter final : public TStreamSink {
   void EndObject() override;
   void Property(std::string_view name) override;
   void Scalar(const TStreamValue& value) override;
+  void BeginSet() override;
+  void SetMember(std::string_view name) override;
+  void EndSet() override;
   void BeginList() override;
   void EndList() override;
   void BeginCollection() override;
@@ -30,7 +33,7 @@ class TTextWriter final : public TStreamSink {
 
  private:
   // An open level: an object or an item (its entries a line each), a collection (its items a
-  // line each) or a list (its elements on one line).
+  // line each) or a list or a set (its elements on one line).
   struct TFrame {
     enum Kind : uint8_t { Object, Item, Collection, List } kind;
     bool empty = true;  // nothing written inside it yet

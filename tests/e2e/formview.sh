@@ -48,9 +48,13 @@ view_fails() {
 case_faults_in_the_text() {
   printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$CASE_DIR/bad.txt"
   view_fails "a bad text" "$CASE_DIR/bad.txt" 1 "$CASE_DIR/bad.txt:2:10: unexpected character"
-  printf 'TForm1 Form1 {\n  TMemo Memo1 {}\n}\n' >"$CASE_DIR/unknown.txt"
-  view_fails "an unknown class" "$CASE_DIR/unknown.txt" 1 \
-    "$CASE_DIR/unknown.txt: EClassNotFound: Class \"TMemo\" not found"
+  # Every fault that reading would refuse, each at its place, before any window.
+  printf 'TForm1 Form1 {\n  TMemo Memo1 {}\n  TButton Button1 {\n    Foo = 1\n    Capton = "x"\n  }\n}\n' \
+    >"$CASE_DIR/unknown.txt"
+  view_fails "an unknown class and properties" "$CASE_DIR/unknown.txt" 1 \
+    "$CASE_DIR/unknown.txt:2:3: Class \"TMemo\" not found
+$CASE_DIR/unknown.txt:4:5: Unknown property: \"Foo\" in class TButton
+$CASE_DIR/unknown.txt:5:5: Unknown property: \"Capton\" in class TButton (did you mean \"Caption\"?)"
 }
 
 # Files it cannot read: status 2 with the reason, before any window.

@@ -61,6 +61,8 @@ unreadable_inputs formc "$tmp/in"
 check "... and no output" $?
 command=(decompile) rest=()
 unreadable_inputs formc "$tmp/in2"
+command=(check) rest=()
+unreadable_inputs formc "$tmp/in3"
 
 # What -o names is never destroyed: a failed compile leaves it as it was, a good one writes a
 # regular file atomically (with the user's umask, or the old file's mode) and writes into a
@@ -141,4 +143,17 @@ run compile "$tmp/hex.txt" -o "$tmp/hex.bin"
 run compile "$tmp/decimal.txt" -o "$tmp/decimal.bin"
 cmp -s "$tmp/hex.bin" "$tmp/decimal.bin"
 check "int32 0x80000005 is the bit pattern of the theme's window colour" $?
+# check: every fault that reading would refuse, at its place, in text order, with a suggestion.
+run check "$text"
+expect_eq "the stored text checks without a fault" "$STATUS:$ERR" "0:"
+sed -e 's/Caption = "Button1"/Capton = "Button1"/' -e 's/TEdit Edit1/TEdt Edit1/' \
+  -e 's/^  Height = 240/  Height = "240"/' "$text" >"$tmp/faults.txt"
+run check "$tmp/faults.txt"
+expect_eq "a text with faults is status 1" "$STATUS" 1
+expect_eq "... each at its line and column, in text order" "$ERR" \
+"$tmp/faults.txt:5:12: Invalid value for property Height: it takes an integer of up to 32 bits or the name of an integer constant
+$tmp/faults.txt:17:5: Unknown property: \"Capton\" in class TButton (did you mean \"Caption\"?)
+$tmp/faults.txt:21:3: Class \"TEdt\" not found (did you mean \"TEdit\"?)"
+[ ! -s "$tmp/out" ]
+check "... and nothing on standard output" $?
 finish_checks

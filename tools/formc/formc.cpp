@@ -2,6 +2,8 @@
 // a text form that people write and review:
 //   formc compile IN.txt -o OUT.bin   the text to the binary description
 //   formc decompile IN.bin            the binary description to text, on standard output
+//   formc check IN.txt                every fault of the text, as reading it into a form would
+//                                     refuse it, with the library's own classes
 // A fault in the input is reported on standard error ("IN.txt:LINE:COLUMN: message" for text,
 // "IN.bin: ErrorClass: message (at byte N)" for a stream) with exit status 1; compile then
 // leaves whatever OUT.bin names as it was. A file that cannot be read or written, or an OUT.bin
@@ -14,25 +16,31 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "formtext/Conversion.h"
 #include "InputFile.h"
 #include "OutputFile.h"
-#include "formtext/TextParser.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
+#include "controls/CustomForm.h"
+#include "formcheck/DescriptionCheck.h"
+#include "formtext/Conversion.h"
+#include "formtext/TextParser.h"
 
 using namespace formtext;
 
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin (formc --help tells more)";
+    "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin | formc check IN.txt "
+    "(formc --help tells more)";
 constexpr const char* kHelp =
     "usage: formc compile IN.txt -o OUT.bin\n"
     "       formc decompile IN.bin\n"
+    "       formc check IN.txt\n"
     "Converts form descriptions between the text form and the binary component stream, exactly.\n"
     "  compile    the text IN.txt to the stream OUT.bin\n"
     "  decompile  the stream IN.bin to text, on standard output\n"
+    "  check      every fault of IN.txt that reading it into a form would refuse, in text\n"
+    "             order, with the library's classes (a program's own build checks its handlers)\n"
     "\"-\" is standard input (IN) or output (OUT). Faults in the input are reported as\n"
     "IN.txt:LINE:COLUMN: message (text) or IN.bin: ErrorClass: message (at byte N) (a stream),\n"
     "with status 1; a file that cannot be read or written is status 2, a usage error too.\n"
@@ -51,6 +59,18 @@ int Compile(const std::string& in, const std::string& out) {
     return 1;
   }
   return tools::WriteOutputFile("formc", out, bytes) ? 0 : 2;
+}
+
+int Check(const std::string& in) {
+  const auto text = tools::ReadInputFile("formc", in);
+  if (!text) return 2;
+  const auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
+                                                 classlib::THandlerCheck::Unchecked);
+  for (const classlib::TTextFault& fault : faults) {
+    const TTextPlace place = PlaceInText(*text, fault.offset);
+    std::cerr << in << ':' << place.line << ':' << place.column << ": " << fault.message << '\n';
+  }
+  return faults.empty() ? 0 : 1;
 }
 
 int Decompile(const std::string& in) {
@@ -88,6 +108,7 @@ int main(int argc, char** argv) {
     if (command == "compile" && argc == 5 && std::string(argv[3]) == "-o")
       return Compile(argv[2], argv[4]);
     if (command == "decompile" && argc == 3) return Decompile(argv[2]);
+    if (command == "check" && argc == 3) return Check(argv[2]);
   } catch (const std::bad_alloc&) {
     std::cerr << "EOutOfMemory: " << msg::OutOfMemory << '\n';
     return 1;

@@ -2,8 +2,8 @@
 // by the class library's own classes as a program would build it, the way a designer checks a
 // window. The description is read into a form of its own that declares no handlers: each event
 // bound to a handler by name is listed on standard output and left unbound, and the window
-// shows. A fault in the text or a description that does not read is reported on standard error
-// with exit status 1; closing the window ends with status 0.
+// shows. Every fault in the text, each at its line and column, or a description that does not
+// read is reported on standard error with exit status 1; closing the window ends with status 0.
 
 #include <iostream>
 #include <new>
@@ -12,14 +12,15 @@
 
 #include "CommandLine.h"
 #include "InputFile.h"
-#include "formtext/StreamEncoder.h"
-#include "formtext/TextParser.h"
 #include "application/Application.h"
 #include "application/Startup.h"
 #include "base/ClassRegistry.h"
 #include "base/Messages.h"
 #include "controls/CustomForm.h"
 #include "embedded/Resources.h"
+#include "formcheck/DescriptionCheck.h"
+#include "formtext/StreamEncoder.h"
+#include "formtext/TextParser.h"
 
 using namespace classlib;
 using namespace formtext;
@@ -90,6 +91,17 @@ int main(int argc, char** argv) {
   const auto read = tools::ReadInputFile("formview", path);
   if (!read) return 2;
   const std::string& text = *read;
+
+  // Every fault the reading would meet, each at its place in the text, before any window.
+  if (const auto faults = CheckDescription(text, TPreviewForm::classInfo, THandlerCheck::Unchecked);
+      !faults.empty()) {
+    for (const TTextFault& fault : faults) {
+      const TTextPlace place = PlaceInText(text, fault.offset);
+      std::cerr << path << ':' << place.line << ':' << place.column << ": " << fault.message
+                << '\n';
+    }
+    return 1;
+  }
 
   TResourceList resources;
   try {
