@@ -81,4 +81,46 @@ case_unreadable_files() {
   unreadable_inputs formview "$CASE_DIR/in"
 }
 
+# --watch: each save builds the window again in its place; a save with a fault keeps the last
+# good window and shows the fault in it; the next good save recovers. The pictures stay in the
+# build tree's screenshots/ folder.
+titled() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+window_place() { xwininfo -id "$1" | awk '/Absolute upper-left/ { printf "%s ", $NF }'; }
+case_watch_follows_the_file() {
+  local PID WIN STATUS place shots=${HELLOPI_SCREENSHOTS:-$CASE_DIR}
+  mkdir -p "$shots"
+  cp "$TEXT" "$CASE_DIR/form.txt"
+  start_program "$FORMVIEW" --watch "$CASE_DIR/form.txt"
+  check "formview --watch opens the window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  wait_drawn "$WIN" "$shots/watch-start.png"
+  place=$(window_place "$WIN")
+
+  # A save as many editors make it: a new file renamed over the old one.
+  sed -e 's/Caption = "Form1"/Caption = "Watched"/' -e 's/Caption = "Button1"/Caption = "Greet"/' \
+    "$TEXT" >"$CASE_DIR/form.new"
+  mv "$CASE_DIR/form.new" "$CASE_DIR/form.txt"
+  poll 5 titled "$WIN" Watched
+  check "a save that replaces the file builds the window again (its new title)" $?
+  wait_drawn "$WIN" "$shots/watch-good-save.png" "$shots/watch-start.png"
+  check "... and shows the button's new caption ($shots/watch-good-save.png)" $?
+  expect_eq "... in the same place" "$(window_place "$WIN")" "$place"
+
+  # A save with a fault, written in place.
+  sed 's/Caption = "Button1"/Capton = "Greet"/' "$TEXT" >"$CASE_DIR/form.txt"
+  poll 5 grep -q "form.txt:17:5: Unknown property: \"Capton\" in class TButton" "$CASE_DIR/stderr"
+  check "a save with a fault reports it at its place" $? "$(cat "$CASE_DIR/stderr")"
+  wait_drawn "$WIN" "$shots/watch-faulty-save.png" "$shots/watch-good-save.png"
+  check "... shows it in the window ($shots/watch-faulty-save.png)" $?
+  titled "$WIN" Watched
+  check "... and keeps the last good window" $?
+
+  # The next good save recovers.
+  cp "$TEXT" "$CASE_DIR/form.txt"
+  poll 5 titled "$WIN" Form1
+  check "the next good save builds the window again" $?
+  close_program
+  expect_eq "closing the watched window ends with status 0" "$STATUS" 0
+}
+
 run_cases
