@@ -1,5 +1,7 @@
 #include "forms/Unit1.h"
 
+#include "base/ClassRegistry.h"
+
 using namespace classlib;
 
 namespace {
@@ -17,6 +19,10 @@ constinit const TClassInfo TForm1::classInfo{.name = "TForm1",
                                              .create = CreatorOf<TForm1>(),
                                              .fields = kFields,
                                              .handlers = kHandlers};
+
+namespace {
+const TFormClassRegistration kFormRegistration(TForm1::classInfo);
+}  // namespace
 
 TForm1* Form1 = nullptr;
 

@@ -1,6 +1,7 @@
 # Embedding data and form descriptions in a program of the class library. This file comes with
 # the library's CMake package (find_package(classlib)); the library's own build uses it too.
-# Needs glib-compile-resources, and the variable CLASSLIB_FORMC naming formc (a target or a path).
+# Needs glib-compile-resources, the variable CLASSLIB_FORMC naming formc (a target or a path) and
+# CLASSLIB_FORMCHECK_MAIN naming the library of the form check's main.
 
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 if(NOT TARGET PkgConfig::classlib_gio)
@@ -58,24 +59,44 @@ function(classlib_add_resource_bundle NAME)
   target_link_libraries(${NAME} PRIVATE PkgConfig::classlib_gio)
 endfunction()
 
-# classlib_add_forms(TARGET FORM_TEXT...)
+# classlib_add_forms(TARGET FORM_TEXT... [CLASSES LIBRARY])
 #
 # Compiles each form text with formc and embeds it in TARGET as the description of its form
 # class: TMainForm.txt becomes the resource "TMAINFORM" of type 10, which constructing a
 # TMainForm reads. A fault in a form text fails the build with its place in the text.
+# CLASSES names a library of the program's own form and control classes (linking classlib::core,
+# each form class registered with a TFormClassRegistration): the build then checks every form
+# text with those classes first, as reading it would, and fails on every fault at its line and
+# column (TARGET_formcheck, a program of its own, does it).
 function(classlib_add_forms TARGET)
+  cmake_parse_arguments(PARSE_ARGV 1 FORMS "" "CLASSES" "")
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_forms)
   file(MAKE_DIRECTORY ${dir})
+  set(check "")
+  if(FORMS_CLASSES)
+    set(check ${TARGET}_formcheck)
+    # The main comes from the library; the classes are linked whole, for their registrations.
+    set(main_source ${dir}/formcheck.cpp)
+    file(WRITE ${main_source} "// The form check of ${TARGET}: its main is the class library's.\n")
+    add_executable(${check} ${main_source})
+    target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${FORMS_CLASSES}>"
+                          ${CLASSLIB_FORMCHECK_MAIN})
+  endif()
   set(entries "")
   set(outputs "")
-  foreach(text ${ARGN})
+  foreach(text ${FORMS_UNPARSED_ARGUMENTS})
     get_filename_component(source ${text} ABSOLUTE)
     get_filename_component(class ${text} NAME_WE)
     string(TOUPPER ${class} name)
+    set(checking "")
+    if(check)
+      set(checking COMMAND ${check} ${source})
+    endif()
     add_custom_command(
       OUTPUT ${dir}/${name}.bin
+      ${checking}
       COMMAND ${CLASSLIB_FORMC} compile ${source} -o ${dir}/${name}.bin
-      DEPENDS ${source} ${CLASSLIB_FORMC}
+      DEPENDS ${source} ${CLASSLIB_FORMC} ${check}
       COMMENT "Compiling the form text ${text}"
       VERBATIM)
     list(APPEND entries 10/${name}/0 ${name}.bin)

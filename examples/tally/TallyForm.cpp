@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/ClassRegistry.h"
+
 using namespace classlib;
 
 namespace {
@@ -22,6 +24,10 @@ constinit const TClassInfo TTallyForm::classInfo{.name = "TTallyForm",
                                                  .create = CreatorOf<TTallyForm>(),
                                                  .fields = kFields,
                                                  .handlers = kHandlers};
+
+namespace {
+const TFormClassRegistration kFormRegistration(TTallyForm::classInfo);
+}  // namespace
 
 TTallyForm* TallyForm = nullptr;
 

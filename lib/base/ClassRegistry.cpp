@@ -27,4 +27,21 @@ std::span<const TClassInfo* const> RegisteredClasses() {
   return Registry();
 }
 
+namespace {
+std::vector<const TClassInfo*>& FormClasses() {
+  static std::vector<const TClassInfo*> forms;
+  return forms;
+}
+}  // namespace
+
+TFormClassRegistration::TFormClassRegistration(const TClassInfo& form) {
+  if (FindFormClass(form.name) != &form) FormClasses().push_back(&form);
+}
+
+const TClassInfo* FindFormClass(std::string_view name) {
+  for (const TClassInfo* form : FormClasses())
+    if (SameText(form->name, name)) return form;
+  return nullptr;
+}
+
 }  // namespace classlib

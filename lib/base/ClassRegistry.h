@@ -19,4 +19,14 @@ const TClassInfo* FindRegisteredClass(std::string_view name);
 // Every registered class, in the order of registration.
 std::span<const TClassInfo* const> RegisteredClasses();
 
+// A program's form classes, for the tools that check its form texts with its own classes (a
+// form class is not a class that streams may name). A form class registers itself with one
+// static object beside its table:
+//   const TFormClassRegistration kFormRegistration(TForm1::classInfo);
+class TFormClassRegistration {
+ public:
+  explicit TFormClassRegistration(const TClassInfo& form);
+};
+const TClassInfo* FindFormClass(std::string_view name);
+
 }  // namespace classlib

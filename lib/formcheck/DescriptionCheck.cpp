@@ -54,7 +54,8 @@ std::string Takes(const TPropInfo& p) {
 // The checking sink: follows the records and values as the parser meets them.
 class TChecker final : public TStreamSink {
  public:
-  TChecker(const TClassInfo& root, THandlerCheck handlers, size_t limit)
+  // `root` is the root's class, or null to find it among the program's form classes.
+  TChecker(const TClassInfo* root, THandlerCheck handlers, size_t limit)
       : root_(root), checkHandlers_(handlers == THandlerCheck::Bound), limit_(limit) {}
 
   std::vector<TTextFault>& Faults() { return faults_; }
@@ -65,8 +66,16 @@ class TChecker final : public TStreamSink {
     TFrame frame{TFrame::Object};
     frame.name = head.name;
     if (frames_.empty()) {
-      frame.cls = &root_;
-      frame.handlers = &root_;
+      if (!root_) root_ = FindFormClass(head.className);
+      if (!root_) {
+        // Nothing inside can be known without the class.
+        frames_.push_back(frame);
+        return Fault("Form class \"" + std::string(head.className) +
+                     "\" is not one of the program's (each registers with a "
+                     "TFormClassRegistration)");
+      }
+      frame.cls = root_;
+      frame.handlers = root_;
     } else {
       const TFrame& parent = frames_.back();
       frame.handlers = parent.handlers;
@@ -75,7 +84,7 @@ class TChecker final : public TStreamSink {
       // the record names.
       if (parent.cls && !frame.cls && !head.Has(ffInherited)) {
         TSuggestion suggestion(head.className);
-        for (const TClassInfo* c = &root_; c; c = c->parent)
+        for (const TClassInfo* c = root_; c; c = c->parent)
           for (const TFieldInfo& f : c->fields) suggestion.Consider(f.fieldClass->name);
         for (const TClassInfo* c : RegisteredClasses())
           if (IsComponentClass(*c)) suggestion.Consider(c->name);
@@ -212,7 +221,7 @@ class TChecker final : public TStreamSink {
   }
   // The class of a child record, found as reading finds it.
   const TClassInfo* ComponentClass(std::string_view className) const {
-    if (const TClassInfo* declared = root_.FindFieldClass(className)) return declared;
+    if (const TClassInfo* declared = root_->FindFieldClass(className)) return declared;
     const TClassInfo* registered = FindRegisteredClass(className);
     return registered && IsComponentClass(*registered) ? registered : nullptr;
   }
@@ -254,8 +263,9 @@ class TChecker final : public TStreamSink {
           std::string(p.enumInfo->name) + suggestion.Text());
   }
   void Handler(const TPropInfo& p, std::string_view name) {
+    if (!checkHandlers_ || !frames_.back().handlers) return;
     const TClassInfo& handlers = *frames_.back().handlers;
-    if (!checkHandlers_ || handlers.FindHandler(name)) return;
+    if (handlers.FindHandler(name)) return;
     TSuggestion suggestion(name);
     for (const TClassInfo* c = &handlers; c; c = c->parent)
       for (const THandlerInfo& h : c->handlers) suggestion.Consider(h.name);
@@ -269,7 +279,7 @@ class TChecker final : public TStreamSink {
     if (faults_.size() >= limit_) throw TEnough();
   }
 
-  const TClassInfo& root_;
+  const TClassInfo* root_;
   const bool checkHandlers_;
   const size_t limit_;
   std::vector<TFrame> frames_;
@@ -281,8 +291,9 @@ class TChecker final : public TStreamSink {
 
 }  // namespace
 
-std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
-                                         THandlerCheck handlers, size_t limit) {
+namespace {
+std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root, THandlerCheck handlers,
+                              size_t limit) {
   TChecker checker(root, handlers, limit);
   try {
     formtext::ParseText(text, checker);
@@ -292,6 +303,16 @@ std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo
   } catch (const TEnough&) {
   }
   return std::move(checker.Faults());
+}
+}  // namespace
+
+std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
+                                         THandlerCheck handlers, size_t limit) {
+  return Check(text, &root, handlers, limit);
+}
+
+std::vector<TTextFault> CheckFormText(std::string_view text, size_t limit) {
+  return Check(text, nullptr, THandlerCheck::Bound, limit);
 }
 
 }  // namespace classlib

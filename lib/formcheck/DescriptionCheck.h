@@ -31,4 +31,8 @@ enum class THandlerCheck { Bound, Unchecked };
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
                                          THandlerCheck handlers, size_t limit = 50);
 
+// The same with the program's own classes: the root is the registered form class that the
+// text's root record names (see TFormClassRegistration), and its handlers are checked.
+std::vector<TTextFault> CheckFormText(std::string_view text, size_t limit = 50);
+
 }  // namespace classlib

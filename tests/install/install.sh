@@ -14,7 +14,9 @@ expected_tree() {  # the files an install makes, below the prefix
   echo bin/formc
   (cd "$source/lib" && find base streaming embedded graphics controls application -name '*.h') |
     sed 's|^|include/classlib/|'
-  for a in format core gtk2 application start; do echo "$libdir/libclasslib-$a.a"; done
+  for a in format core gtk2 application start formtext formcheck formcheck-main; do
+    echo "$libdir/libclasslib-$a.a"
+  done
   echo "$libdir/pkgconfig/classlib.pc"
   echo "$libdir/pkgconfig/classlib-core.pc"
   for f in classlibConfig classlibConfigVersion ClasslibResources; do

@@ -143,4 +143,27 @@ case_example_out_of_tree() {
   expect_eq "closing the window ends the example with 0" "$STATUS" 0
 }
 
+# The build checks the example's form text with the example's own classes: a property of its
+# own button class and a handler of its own form, each misspelled, fail the build at their
+# places, each with the name that was meant.
+case_example_build_checks_its_form_text() {
+  local copy=$CASE_DIR/tally-source
+  cp -r "$source/examples/tally" "$copy"
+  sed -i -e '36s/Step = 10/Stp = 10/' -e '37s/OnClick = StepClick/OnClick = StepClik/' \
+    "$copy/TTallyForm.txt"
+  cmake -S "$copy" -B "$CASE_DIR/tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$CASE_DIR/configure.log" 2>&1
+  check "the changed example configures" $? "$(tail -5 "$CASE_DIR/configure.log")"
+  ! cmake --build "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
+  check "a form text with faults fails the build" $?
+  grep -qF "$copy/TTallyForm.txt:36:5: Unknown property: \"Stp\" in class TStepButton (did you mean \"Step\"?)" \
+    "$CASE_DIR/build.log"
+  check "... at the line of a property of the program's own class" $? "$(grep -m3 TTallyForm "$CASE_DIR/build.log")"
+  grep -qF "$copy/TTallyForm.txt:37:15: Invalid value for property OnClick: TTallyForm has no handler \"StepClik\" (did you mean \"StepClick\"?)" \
+    "$CASE_DIR/build.log"
+  check "... and at the line of a handler the program's form does not have" $?
+  [ ! -e "$CASE_DIR/tree/tally" ]
+  check "... and makes no program" $?
+}
+
 run_cases

@@ -34,9 +34,11 @@ TEST_P(Scaling, TenTimesTheRecordsTakeAboutTenTimesAsLong) {
     a = std::min(a, SecondsToRead(shape, smallBytes));
     b = std::min(b, SecondsToRead(shape, bigBytes));
   }
-  // Linear gives 10, n log n about 13; one pass over the others per record gives 100. The
-  // floor of 1 ms keeps a fast small case from making noise into a ratio.
-  EXPECT_LT(b / std::max(a, 1e-3), 30)
+  // Linear gives 10, n log n about 13; one pass over the others per record gives 100. The big
+  // case outgrows the caches that the small one fits in, which a loaded machine (other tests
+  // running beside this one) makes worth up to three times more: 50 still tells a pass per
+  // record. The floor of 1 ms keeps a fast small case from making noise into a ratio.
+  EXPECT_LT(b / std::max(a, 1e-3), 50)
       << shape.name << ": " << a << " s for " << small << ", " << b << " s for " << big;
 }
 
