@@ -16,6 +16,21 @@
 
 using namespace classlib;
 
+// AddressSanitizer keeps freed memory in quarantine: there resident memory says nothing about
+// leaks, which its leak checker finds instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define PREVIEW_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PREVIEW_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PREVIEW_TEST_ADDRESS_SANITIZER
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 namespace {
 
 std::string Description(const std::string& caption) {
@@ -85,7 +100,9 @@ TEST_F(Preview, AThousandReadingsTakeNoMoreMemoryThanTheFirstFew) {
   }
   Settle();
   const size_t after = ResidentBytes();
-  EXPECT_LE(after, before + (1u << 20)) << before << " bytes before, " << after << " after";
+  if (kResidentMemoryTells) {
+    EXPECT_LE(after, before + (1u << 20)) << before << " bytes before, " << after << " after";
+  }
   std::printf("resident memory: %zu KiB before 1000 readings, %zu KiB after\n", before / 1024,
               after / 1024);
   delete form;
