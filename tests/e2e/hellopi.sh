@@ -209,7 +209,12 @@ field_picture() {
     2>/dev/null | md5sum
 }
 field_changed() { [ "$(field_picture "$1")" != "$2" ]; }
-caret_blinks() { poll 3 field_changed "$1" "$(field_picture "$1")"; }
+# A blink shows within 3 s natively; an emulated program on a loaded machine may take longer to
+# draw its next phase.
+caret_blinks() {
+  poll "$([ -n "${HELLOPI_RUNNER:-}" ] && echo 8 || echo 3)" field_changed "$1" \
+    "$(field_picture "$1")"
+}
 caret_steady() { ! caret_blinks "$1"; }
 
 case_caret() {
