@@ -311,6 +311,23 @@ std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo
   return Check(text, &root, handlers, limit);
 }
 
+std::string FaultLines(const std::string& path, std::string_view text,
+                       const std::vector<TTextFault>& faults) {
+  std::string lines;
+  for (const TTextFault& fault : faults) {
+    const formtext::TTextPlace place = formtext::PlaceInText(text, fault.offset);
+    lines.append(path)
+        .append(":")
+        .append(std::to_string(place.line))
+        .append(":")
+        .append(std::to_string(place.column))
+        .append(": ")
+        .append(fault.message)
+        .append("\n");
+  }
+  return lines;
+}
+
 std::vector<TTextFault> CheckFormText(std::string_view text, size_t limit) {
   return Check(text, nullptr, THandlerCheck::Bound, limit);
 }

@@ -31,6 +31,10 @@ enum class THandlerCheck { Bound, Unchecked };
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
                                          THandlerCheck handlers, size_t limit = 50);
 
+// The faults as tools print them: "PATH:LINE:COLUMN: message", one a line.
+std::string FaultLines(const std::string& path, std::string_view text,
+                       const std::vector<TTextFault>& faults);
+
 // The same with the program's own classes: the root is the registered form class that the
 // text's root record names (see TFormClassRegistration), and its handlers are checked.
 std::vector<TTextFault> CheckFormText(std::string_view text, size_t limit = 50);

@@ -33,11 +33,7 @@ int main(int argc, char** argv) {
     const std::string text(contents, length);
     g_free(contents);
     const auto faults = classlib::CheckFormText(text);
-    for (const classlib::TTextFault& fault : faults) {
-      const formtext::TTextPlace place = formtext::PlaceInText(text, fault.offset);
-      std::cerr << argv[i] << ':' << place.line << ':' << place.column << ": " << fault.message
-                << '\n';
-    }
+    std::cerr << classlib::FaultLines(argv[i], text, faults);
     if (!faults.empty() && status == 0) status = 1;
   }
   return status;

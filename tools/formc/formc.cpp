@@ -66,10 +66,7 @@ int Check(const std::string& in) {
   if (!text) return 2;
   const auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
                                                  classlib::THandlerCheck::Unchecked);
-  for (const classlib::TTextFault& fault : faults) {
-    const TTextPlace place = PlaceInText(*text, fault.offset);
-    std::cerr << in << ':' << place.line << ':' << place.column << ": " << fault.message << '\n';
-  }
+  std::cerr << classlib::FaultLines(in, *text, faults);
   return faults.empty() ? 0 : 1;
 }
 

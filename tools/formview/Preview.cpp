@@ -38,23 +38,6 @@ void UnbindHandlers(TStreamObject& object, const TClassInfo* cls, std::ostream& 
 
 }  // namespace
 
-std::string FaultLines(const std::string& path, std::string_view text,
-                       const std::vector<TTextFault>& faults) {
-  std::string lines;
-  for (const TTextFault& fault : faults) {
-    const TTextPlace place = PlaceInText(text, fault.offset);
-    lines.append(path)
-        .append(":")
-        .append(std::to_string(place.line))
-        .append(":")
-        .append(std::to_string(place.column))
-        .append(": ")
-        .append(fault.message)
-        .append("\n");
-  }
-  return lines;
-}
-
 std::string PreviewDescription(std::string_view text, std::ostream& unbound) {
   TStreamObject root = ParseText(text);
   UnbindHandlers(root, &TPreviewForm::classInfo, unbound);

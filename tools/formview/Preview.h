@@ -21,10 +21,6 @@ class TPreviewForm : public classlib::TForm {
   void FreeComponents() { DestroyComponents(); }
 };
 
-// The faults of a text as a tool prints them: "PATH:LINE:COLUMN: message", one a line.
-std::string FaultLines(const std::string& path, std::string_view text,
-                       const std::vector<classlib::TTextFault>& faults);
-
 // The description of a text that checks, for the preview form: each event that names a handler
 // is listed on `unbound` ("not bound: Button1.OnClick = Button1Click") and left unbound, as the
 // preview form has none. Raises ETextError.
