@@ -7,6 +7,9 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils im
                fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils dpkg-dev lintian
                dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi
                time)
+# The board's Wayland desktop: a wlroots compositor with XWayland, and its input and screenshot
+# clients.
+WAYLAND_PACKAGES=(sway xwayland wayvnc wtype grim procps)
 RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)
 
 # Installs the Debian packages that are not installed yet.

@@ -157,13 +157,16 @@ window_size() {
   xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# take_picture WIN FILE: a picture of the window WIN as the screen shows it.
+take_picture() { import -window "$1" "$2" 2>/dev/null; }
+
 # settled_picture WIN FILE [DIFFERENT_FROM]: saves a picture of WIN into FILE and succeeds when
 # it is drawn: the same as the picture taken just before (FILE.last), more than two colours, and,
 # given DIFFERENT_FROM, not the same as that picture.
 settled_picture() {
   local win=$1 file=$2 other=${3:-}
   [ -f "$file" ] && mv "$file" "$file.last"
-  import -window "$win" "$file" 2>/dev/null || return 1
+  take_picture "$win" "$file" || return 1
   [ -f "$file.last" ] && compare -metric AE "$file" "$file.last" null: 2>/dev/null || return 1
   [ "$(identify -format '%k' "$file" 2>/dev/null)" -gt 2 ] || return 1
   [ -z "$other" ] || ! compare -metric AE "$file" "$other" null: 2>/dev/null

@@ -3,13 +3,16 @@
 # programs start and write their output: RUN_DIR), with the name CASE in every failed check;
 # what a case leaves running is ended after it. E2E_CASES="word ..." runs only the cases whose
 # names contain one of the words. It brings the private display's helpers (scripts/x11.sh), the
-# program's (scripts/program.sh) and the checks (tests/checks.sh).
+# program's (scripts/program.sh) and the checks (tests/checks.sh); on the Wayland desktop
+# (HELLOPI_DESKTOP=wayland, set by tests/with-wayland.sh) the program is started, clicked and
+# closed through the compositor (scripts/wayland.sh).
 # shellcheck shell=bash
 
 CASES_HOME=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$CASES_HOME/../scripts/x11.sh"
 source "$CASES_HOME/../scripts/program.sh"
 source "$CASES_HOME/checks.sh"
+[ "${HELLOPI_DESKTOP:-}" = wayland ] && source "$CASES_HOME/../scripts/wayland.sh"
 
 CASES_TOP=$(mktemp -d)
 chmod 755 "$CASES_TOP"  # other users' programs (setpriv) must reach the case folders

@@ -2,14 +2,17 @@
 # What a screen reader sees through AT-SPI (GTK 2's accessibility bridge): the frame's name, the
 # push button's name, click action and initial focus, the field's role, editable state and text;
 # the click action through AT-SPI writes the greeting, read back through AT-SPI. Runs on a private
-# display (tests/with-display.sh) inside a session bus of its own, each case with its own
-# program and folder. Usage: accessibility.sh HELLOPI
+# X display (tests/with-display.sh) inside a session bus of its own, or on the private Wayland
+# desktop (tests/with-wayland.sh), each case with its own program and folder.
+# Usage: accessibility.sh HELLOPI
 set -u
 here=$(dirname "$0")
 source "$here/../cases.sh"
 HELLOPI=$1
-# pyatspi is the system Python's; another python3 may come first on the PATH.
-read_atspi() { /usr/bin/python3 "$here/atspi-read.py" hellopi "$@" 2>&1; }
+# pyatspi is the system Python's; another python3 may come first on the PATH. It runs as the
+# desktop's user where the desktop has one (DESKTOP_AS), reading the script from its standard
+# input, which a checkout of mode 700 still gives it.
+read_atspi() { ${DESKTOP_AS:-} /usr/bin/python3 - hellopi "$@" <"$here/atspi-read.py" 2>&1; }
 
 # start_accessible: hellopi, copied into the case's folder, with the accessibility bridge.
 start_accessible() {
@@ -23,7 +26,7 @@ case_what_a_screen_reader_sees() {
   check "the window opens with the accessibility bridge" "$([ -n "$WIN" ]; echo $?)"
   expect_eq "AT-SPI's view" "$(read_atspi)" "frame: Form1
 push button: Button1, actions: click press release, focused: True
-text: Edit1, editable: True"
+text: Edit1, editable: True, focused: False"
   close_program
   expect_eq "... and closing ends with status 0" "$STATUS" 0
 }

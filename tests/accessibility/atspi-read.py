@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # What a screen reader sees of the running program APP-NAME through AT-SPI, and its click action:
-#   atspi-read.py APP-NAME          prints the frame, the controls and their states, one a line
-#   atspi-read.py APP-NAME click    runs the push button's click action, then prints the field's
-#                                   text once it changes (or what it holds after 10 s)
+#   atspi-read.py APP-NAME             prints the frame, the controls and their states, one a line
+#   atspi-read.py APP-NAME until LINE  the same, once one of those lines is LINE (or after 10 s)
+#   atspi-read.py APP-NAME click       runs the push button's click action, then prints the
+#                                      field's text once it changes (or what it holds after 10 s)
 import sys
 import time
 
@@ -35,6 +36,21 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def view():
+    lines = ["frame: %s" % (frame.name if frame else "(none)")]
+    if button:
+        action = button.queryAction()
+        lines.append("push button: %s, actions: %s, focused: %s" % (
+            button.name, " ".join(action.getName(i) for i in range(action.nActions)),
+            button.getState().contains(pyatspi.STATE_FOCUSED)))
+    if field:
+        state = field.getState()
+        lines.append("text: %s, editable: %s, focused: %s" % (
+            text_of(field), state.contains(pyatspi.STATE_EDITABLE),
+            state.contains(pyatspi.STATE_FOCUSED)))
+    return lines
+
+
 app = application(sys.argv[1])
 nodes = walk(app, [])
 frame, button, field = (first(nodes, r) for r in
@@ -50,13 +66,9 @@ if len(sys.argv) > 2 and sys.argv[2] == "click":
         time.sleep(0.02)
     print("text: %s" % text_of(field))
     sys.exit(0)
-
-print("frame: %s" % (frame.name if frame else "(none)"))
-if button:
-    action = button.queryAction()
-    print("push button: %s, actions: %s, focused: %s" % (
-        button.name, " ".join(action.getName(i) for i in range(action.nActions)),
-        button.getState().contains(pyatspi.STATE_FOCUSED)))
-if field:
-    print("text: %s, editable: %s" % (text_of(field),
-                                      field.getState().contains(pyatspi.STATE_EDITABLE)))
+if len(sys.argv) > 3 and sys.argv[2] == "until":
+    for _ in range(500):
+        if sys.argv[3] in view():
+            break
+        time.sleep(0.02)
+print("\n".join(view()))

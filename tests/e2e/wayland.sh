@@ -1,0 +1,94 @@
+#!/bin/bash
+# The real hellopi on the Wayland desktop, through XWayland (tests/with-wayland.sh): the window
+# as the compositor shows it, with its icon; a click of the compositor's pointer; keys of its
+# virtual keyboard; screenshots through it; closing through it. X tools neither make nor see
+# this desktop's input, so the field is read as a screen reader reads it, through AT-SPI.
+# Usage: wayland.sh HELLOPI ICON_FOLDER
+set -u
+here=$(dirname "$0")
+source "$here/../cases.sh"
+[ "${HELLOPI_DESKTOP:-}" = wayland ] || { echo "usage: tests/with-wayland.sh $0 HELLOPI ICON_FOLDER" >&2; exit 2; }
+HELLOPI=$1
+ICONS=$2
+GREETING="Hello Raspberry !!!"
+SHOTS=${HELLOPI_SCREENSHOTS:-}
+
+# start: the case's copy of hellopi, with the accessibility bridge.
+start() {
+  cp "$HELLOPI" "$CASE_DIR/hellopi"
+  RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" start_program "$CASE_DIR/hellopi"
+}
+# field_line TEXT FOCUSED: what a screen reader says of the field once it holds TEXT with the
+# focus (True) or without it (False), or what it says after 10 s.
+field_line() {
+  $DESKTOP_AS /usr/bin/python3 - hellopi until "text: $1, editable: True, focused: $2" \
+    <"$here/../accessibility/atspi-read.py" 2>&1 | grep '^text: '
+}
+# keep_screenshot FILE NAME: with HELLOPI_SCREENSHOTS set, FILE is kept there as NAME.
+keep_screenshot() {
+  [ -n "$SHOTS" ] || return 0
+  mkdir -p "$SHOTS" && cp "$1" "$SHOTS/$2" && echo "screenshot: $SHOTS/$2"
+}
+
+case_the_window_as_the_compositor_shows_it() {
+  local PID WIN VIEW STATUS width height focused
+  start
+  check "the window maps as an XWayland window" "$([ -n "$WIN" ]; echo $?)"
+  read -r _ _ _ _ width height focused <<<"$VIEW"
+  expect_eq "... at its stored client size" "${width}x$height" 320x240
+  expect_eq "... with the focus" "$focused" true
+  expect_eq "its icons" "$($DESKTOP_AS xprop -id "$WIN" _NET_WM_ICON |
+    grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" "Icon (16 x 16) Icon (128 x 128) "
+  $DESKTOP_AS xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
+  "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/MAINICON-7.img" "$ICONS/MAINICON-2.img"
+  check "... whose pixels are the artwork's" $?
+  close_program
+  expect_eq "closing through the compositor ends the program with status 0" "$STATUS" 0
+  expect_eq "... and the window is gone" "$(desktop_view "$PID" Form1)" ""
+}
+
+case_a_click_of_the_compositors_pointer() {
+  local PID WIN VIEW STATUS x y width height
+  start
+  wait_drawn "$WIN" "$CASE_DIR/before.png"
+  check "the window is drawn" $?
+  desktop_screenshot "$CASE_DIR/screen-before.png" && keep_screenshot "$CASE_DIR/screen-before.png" wayland-before-click.png
+  click_control "$WIN" Button1
+  check "a click through the virtual pointer" $?
+  expect_eq "... writes the greeting" "$(field_line "$GREETING" False)" \
+    "text: $GREETING, editable: True, focused: False"
+  wait_drawn "$WIN" "$CASE_DIR/after.png" "$CASE_DIR/before.png"
+  check "... which the window shows" $?
+  desktop_screenshot "$CASE_DIR/screen.png"
+  check "a screenshot of the whole screen through the compositor" $?
+  expect_eq "... of the output's size" "$(identify -format '%wx%h' "$CASE_DIR/screen.png")" 1024x768
+  read -r _ _ x y width height _ <<<"$VIEW"
+  convert "$CASE_DIR/screen.png" -crop "${width}x$height+$x+$y" +repage "$CASE_DIR/window.png"
+  compare -metric AE "$CASE_DIR/window.png" "$CASE_DIR/after.png" null: 2>/dev/null
+  check "... shows the window at its place, greeting and all" $?
+  keep_screenshot "$CASE_DIR/screen.png" wayland-after-click.png
+  close_program
+  expect_eq "closing ends with status 0" "$STATUS" 0
+}
+
+case_keys_of_the_compositors_keyboard() {
+  local PID WIN VIEW STATUS
+  start
+  # Each wtype brings a keyboard map of its own: the next keys wait for the last ones' effect.
+  type_keys -k Tab
+  expect_eq "Tab moves the focus into the field" "$(field_line Edit1 True)" \
+    "text: Edit1, editable: True, focused: True"
+  type_keys "Typed on Wayland"
+  expect_eq "typing replaces its selected text" "$(field_line "Typed on Wayland" True)" \
+    "text: Typed on Wayland, editable: True, focused: True"
+  type_keys -k Tab
+  expect_eq "Tab moves on to the button" "$(field_line "Typed on Wayland" False)" \
+    "text: Typed on Wayland, editable: True, focused: False"
+  type_keys -k space
+  expect_eq "a space presses it: the greeting" "$(field_line "$GREETING" False)" \
+    "text: $GREETING, editable: True, focused: False"
+  close_program
+  expect_eq "closing ends with status 0" "$STATUS" 0
+}
+
+run_cases
