@@ -1,6 +1,8 @@
 #include "embedded/Resources.h"
 
 #include <gio/gio.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <climits>
@@ -50,6 +52,15 @@ class TEmbeddedResources : public TResourceTable {
     gsize size = 0;
     const auto* data = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &size));
     return TResourceBytes(data, size);
+  }
+
+  // The bundle is stored uncompressed, so found bytes are the executable's read-only pages:
+  // dropping those wholly inside them frees their memory and loses nothing.
+  void Release(TResourceBytes bytes) const override {
+    static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto at = reinterpret_cast<uintptr_t>(bytes.data());
+    const uintptr_t first = (at + page - 1) & ~(page - 1), end = (at + bytes.size()) & ~(page - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
   }
 
  private:

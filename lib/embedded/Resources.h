@@ -28,6 +28,10 @@ class TResourceTable {
  public:
   virtual ~TResourceTable() = default;
   virtual std::optional<TResourceBytes> Find(uint16_t type, TResourceId id) const = 0;
+  // Says that `bytes`, found in this table, will not be read again for a while. The
+  // executable's own table gives the memory of the pages wholly inside them back to the system;
+  // a later read brings them back from the file. A table in memory keeps them as they are.
+  virtual void Release(TResourceBytes bytes) const { (void)bytes; }
 };
 
 // The table the class library reads from: the executable's own unless replaced.
@@ -37,6 +41,9 @@ void SetResources(const TResourceTable* table);
 
 inline std::optional<TResourceBytes> FindResource(uint16_t type, TResourceId id) {
   return Resources().Find(type, id);
+}
+inline void ReleaseResource(TResourceBytes bytes) {
+  Resources().Release(bytes);
 }
 
 // A table held in memory, in the order the entries were added.

@@ -35,6 +35,7 @@ bool TIcon::LoadFromResourceName(std::string_view name) {
                        ? DecodePngImage(*image)
                        : DecodeIconBitmap(*image);
     if (!decoded) return false;
+    ReleaseResource(*image);  // the group is decoded once: its stored bytes are done with
     loaded.push_back(std::move(*decoded));
   }
   images_ = std::move(loaded);

@@ -31,13 +31,21 @@ GdkColor ThemeColor(TColor color) {
 
 void ApplyColor(GtkWidget* widget, TColor color, TColorModifier modify,
                 std::initializer_list<GtkStateType> states) {
-  GdkColor shown{};
-  if (!IsThemeDefault(color)) {
-    shown = IsThemeColor(color)
-                ? ThemeColor(color)
-                : GdkColor{0, Channel(color, 0), Channel(color, 8), Channel(color, 16)};
+  // Whether this widget shows a colour of ours: the toolkit has no way to ask without making
+  // the widget a style of its own, which costs a restyle; a widget that never had a colour
+  // has nothing to take back.
+  static const GQuark colored = g_quark_from_static_string("classlib-colored");
+  if (IsThemeDefault(color)) {
+    if (!g_object_get_qdata(G_OBJECT(widget), colored)) return;
+    for (GtkStateType state : states) modify(widget, state, nullptr);
+    g_object_set_qdata(G_OBJECT(widget), colored, nullptr);
+    return;
   }
-  for (GtkStateType state : states) modify(widget, state, IsThemeDefault(color) ? nullptr : &shown);
+  const GdkColor shown =
+      IsThemeColor(color) ? ThemeColor(color)
+                          : GdkColor{0, Channel(color, 0), Channel(color, 8), Channel(color, 16)};
+  for (GtkStateType state : states) modify(widget, state, &shown);
+  g_object_set_qdata(G_OBJECT(widget), colored, GINT_TO_POINTER(1));
 }
 
 }  // namespace classlib

@@ -1,7 +1,6 @@
 #include "streaming/Reader.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/ClassRegistry.h"
 #include "base/Collection.h"
@@ -34,11 +33,6 @@ std::string SetText(const TEnumInfo& info, uint32_t bits) {
   return shown + "]";
 }
 
-std::string FloatText(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
-}
 }  // namespace
 
 TReadObserverScope::TReadObserverScope(TReadObserver& installed) : outer_(observer) {
@@ -221,7 +215,7 @@ void TReader::ReadFloatValue(TPersistent& instance, const TPropInfo& property,
                              std::string_view storedName, TValueType type) {
   const double value = ReadFloat(type);
   property.setFloat(instance, value);
-  if (observer) Report(storedName, FloatText(value));
+  if (observer) observer->FloatPropertyRead(storedName, value, itemLevel_);
 }
 
 void TReader::ReadTextValue(TPersistent& instance, const TPropInfo& property,

@@ -17,13 +17,16 @@ namespace classlib {
 class TCollection;
 
 // Follows what a reader does, for tools that show a description: each object as its record
-// starts, each property once it is set (its value as stored, in words), and where reading
-// stopped when it failed. `level` counts collection items the property sits in.
+// starts, each property once it is set (its value as stored, in words; a floating-point value
+// as its number, which the tool spells, so that programs that never observe carry no float
+// formatting), and where reading stopped when it failed. `level` counts collection items the
+// property sits in.
 class TReadObserver {
  public:
   virtual ~TReadObserver() = default;
   virtual void ObjectStarted(const TComponent& object) = 0;
   virtual void PropertyRead(std::string_view name, std::string_view value, int level) = 0;
+  virtual void FloatPropertyRead(std::string_view name, double value, int level) = 0;
   virtual void ReadingFailed(size_t position) = 0;
 };
 // Installs an observer of every reader for as long as it lives, and removes it again.

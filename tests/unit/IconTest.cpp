@@ -4,6 +4,10 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -435,6 +439,53 @@ TEST(StoredIcon, LoadsAllSevenImagesInGroupOrder) {
   }
   EXPECT_EQ(icon.ImageForWidth(16)->width, 16);
   EXPECT_EQ(icon.ImageForWidth(128)->width, 128);
+}
+
+// Whether the page that holds `at` is in the process's memory, as the kernel's page map tells.
+bool PageResident(const void* at) {
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+  uint64_t entry = 0;
+  const bool read =
+      pagemap >= 0 &&
+      pread(pagemap, &entry, sizeof entry,
+            off_t(reinterpret_cast<uintptr_t>(at) / page * sizeof entry)) == sizeof entry;
+  if (pagemap >= 0) close(pagemap);
+  return read && (entry >> 63) != 0;
+}
+
+// Whether the page map follows this process's pages as they are touched and given back (an
+// emulator may neither show its guest's pages there nor give pages back): a page of its own.
+bool PageMapFollowsReleases() {
+  const auto page = size_t(sysconf(_SC_PAGESIZE));
+  void* own = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (own == MAP_FAILED) return false;
+  *static_cast<volatile char*>(own) = 1;
+  const bool touched = PageResident(own);
+  madvise(own, page, MADV_DONTNEED);
+  const bool released = !PageResident(own);
+  munmap(own, page);
+  return touched && released;
+}
+
+// Released stored bytes leave the process's memory, and read again they are the same bytes;
+// an icon loaded again after its first load released them has the same pixels.
+TEST(StoredIcon, ReleasedBytesLeaveMemoryAndReadBackTheSame) {
+  const TResourceBytes stored = *FindResource(RT_ICON, uint16_t(2));  // 128 pixels: 17 pages
+  const std::string before = Bytes(stored);
+  const uint8_t* middle = stored.data() + stored.size() / 2;
+  if (!PageMapFollowsReleases()) GTEST_SKIP() << "the page map does not follow this process";
+  ASSERT_TRUE(PageResident(middle));
+  ReleaseResource(stored);
+  EXPECT_FALSE(PageResident(middle));
+  EXPECT_EQ(Bytes(stored), before);
+
+  TIcon first, again;
+  ASSERT_TRUE(first.LoadFromResourceName("MAINICON"));
+  ASSERT_TRUE(again.LoadFromResourceName("MAINICON"));
+  ASSERT_EQ(again.Images().size(), first.Images().size());
+  for (size_t i = 0; i < first.Images().size(); ++i)
+    EXPECT_EQ(again.Images()[i].rgba, first.Images()[i].rgba) << "image " << i + 1;
 }
 
 // The ICO file that holds the same images opens in an independent decoder (ImageMagick).

@@ -4,6 +4,7 @@
 // its own, the offset where reading stopped) and exits 1; running out of memory is
 // "EOutOfMemory: Out of memory". A file it cannot read gives one line and exit status 2.
 
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -29,6 +30,11 @@ class TDumper : public TReadObserver {
   }
   void PropertyRead(std::string_view name, std::string_view value, int level) override {
     std::cout << std::string(size_t(2 + 4 * level), ' ') << name << " = " << value << '\n';
+  }
+  void FloatPropertyRead(std::string_view name, double value, int level) override {
+    char text[32];  // the shortest spelling that reads back as the same number
+    PropertyRead(name, std::string_view(text, std::to_chars(text, text + sizeof text, value).ptr),
+                 level);
   }
   void ReadingFailed(size_t position) override { failedAt = position; }
 
