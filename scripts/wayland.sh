@@ -166,8 +166,10 @@ click_screen() {
 }
 
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
-# that has the focus.
-type_keys() { $DESKTOP_AS wtype "$@"; }
+# that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of
+# a new keyboard now and then goes astray on its way through XWayland: a Shift, which nothing
+# takes for input, goes first.
+type_keys() { $DESKTOP_AS wtype -k Shift_L "$@"; }
 
 # desktop_screenshot FILE: the whole screen, through the compositor.
 desktop_screenshot() { $DESKTOP_AS grim "$DESKTOP_DIR/screen.png" && cp "$DESKTOP_DIR/screen.png" "$1"; }

@@ -24,7 +24,8 @@ case_what_a_screen_reader_sees() {
   local PID WIN STATUS
   start_accessible
   check "the window opens with the accessibility bridge" "$([ -n "$WIN" ]; echo $?)"
-  expect_eq "AT-SPI's view" "$(read_atspi)" "frame: Form1
+  expect_eq "AT-SPI's view, once the window is active" \
+    "$(read_atspi until "frame: Form1, active: True")" "frame: Form1, active: True
 push button: Button1, actions: click press release, focused: True
 text: Edit1, editable: True, focused: False"
   close_program

@@ -37,7 +37,8 @@ def text_of(node):
 
 
 def view():
-    lines = ["frame: %s" % (frame.name if frame else "(none)")]
+    lines = ["frame: %s, active: %s" % (frame.name, frame.getState().contains(pyatspi.STATE_ACTIVE))
+             if frame else "frame: (none)"]
     if button:
         action = button.queryAction()
         lines.append("push button: %s, actions: %s, focused: %s" % (

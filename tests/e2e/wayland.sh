@@ -18,12 +18,15 @@ start() {
   cp "$HELLOPI" "$CASE_DIR/hellopi"
   RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" start_program "$CASE_DIR/hellopi"
 }
-# field_line TEXT FOCUSED: what a screen reader says of the field once it holds TEXT with the
-# focus (True) or without it (False), or what it says after 10 s.
-field_line() {
-  $DESKTOP_AS /usr/bin/python3 - hellopi until "text: $1, editable: True, focused: $2" \
-    <"$here/../accessibility/atspi-read.py" 2>&1 | grep '^text: '
+# screen_reader_line PREFIX LINE: the line starting with PREFIX of what a screen reader says
+# once one of its lines is LINE, or after 10 s.
+screen_reader_line() {
+  $DESKTOP_AS /usr/bin/python3 - hellopi until "$2" <"$here/../accessibility/atspi-read.py" 2>&1 |
+    grep "^$1"
 }
+# field_line TEXT FOCUSED: what it says of the field once it holds TEXT with the focus (True)
+# or without it (False).
+field_line() { screen_reader_line "text: " "text: $1, editable: True, focused: $2"; }
 # keep_screenshot FILE NAME: with HELLOPI_SCREENSHOTS set, FILE is kept there as NAME.
 keep_screenshot() {
   [ -n "$SHOTS" ] || return 0
@@ -74,7 +77,11 @@ case_a_click_of_the_compositors_pointer() {
 case_keys_of_the_compositors_keyboard() {
   local PID WIN VIEW STATUS
   start
-  # Each wtype brings a keyboard map of its own: the next keys wait for the last ones' effect.
+  # Keys go to the window that has the keyboard focus: sway gives it at the map, XWayland a
+  # moment later. Each wtype brings a keyboard map of its own: the next keys wait for the last
+  # ones' effect.
+  expect_eq "the window becomes active" "$(screen_reader_line "frame: " "frame: Form1, active: True")" \
+    "frame: Form1, active: True"
   type_keys -k Tab
   expect_eq "Tab moves the focus into the field" "$(field_line Edit1 True)" \
     "text: Edit1, editable: True, focused: True"
