@@ -52,8 +52,21 @@ wait_control_pixel() {
   # shellcheck disable=SC2086  # X and Y
   wait_pixel $POINT "$4"
 }
-# into_field_end WIN: into the field (all selected) and to its end: a caret and no selection.
-into_field_end() { focus_window "$1" && xdotool key --window "$1" Tab End; }
+# into_field_end WIN: into the field (all selected, so the field holds the PRIMARY selection)
+# and to its end: a caret and no selection (the field gives the PRIMARY selection up). Each key
+# waits for the effect of the one before: sent together, an emulated program now and then kept
+# the whole text selected. An End that changes nothing is pressed again.
+no_selection() { ! read_selection; }
+into_field_end() {
+  focus_window "$1" && xdotool key --window "$1" Tab && poll 10 read_selection || return 1
+  local try
+  for try in 1 2 3; do
+    xdotool key --window "$1" End
+    poll 3 no_selection && return 0
+    echo "note: the field still shows a selection after End (${try})"
+  done
+  return 1
+}
 
 # --- the cases ------------------------------------------------------------------------------
 
@@ -234,9 +247,9 @@ case_caret() {
 # The toolkit's own default, "blink for ever", set by the user: it stays.
 case_caret_as_the_user_set_it() {
   local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  # Under qemu-aarch64 the caret of a whole-suite run stops now and then after 12 s although the
-  # user's setting reads; alone the case passes. Until that is understood it runs natively (and
-  # in the board's own root, scripts/test-fresh), not under an emulator.
+  # Under qemu-aarch64 the focus now and then (a few runs in ten) goes back to the button during
+  # the wait, with no key sent. Until that is understood the case runs natively (and in the
+  # board's own root, scripts/test-fresh), not under an emulator.
   if [ -n "${HELLOPI_RUNNER:-}" ]; then
     echo "note: not run under the emulator ${HELLOPI_RUNNER}"
     return 0
