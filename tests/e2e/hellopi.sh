@@ -247,9 +247,10 @@ case_caret() {
 # The toolkit's own default, "blink for ever", set by the user: it stays.
 case_caret_as_the_user_set_it() {
   local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  # Under qemu-aarch64 the focus now and then (a few runs in ten) goes back to the button during
-  # the wait, with no key sent. Until that is understood the case runs natively (and in the
-  # board's own root, scripts/test-fresh), not under an emulator.
+  # Under qemu-aarch64, run after the case before it, the focus now and then (a few runs in ten)
+  # goes back to the button during the wait, with no key sent; alone the case passed 5 runs of
+  # 5. Until that is understood it runs natively (and in the board's own root,
+  # scripts/test-fresh), not under an emulator.
   if [ -n "${HELLOPI_RUNNER:-}" ]; then
     echo "note: not run under the emulator ${HELLOPI_RUNNER}"
     return 0
