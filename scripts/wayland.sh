@@ -46,16 +46,10 @@ seat seat0 fallback true
 for_window [shell="xwayland"] floating enable
 EOF
   chmod 644 "$DESKTOP_DIR/sway.config"
-  # shellcheck disable=SC2086  # DESKTOP_AS is words
-  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    $DESKTOP_AS WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  $DESKTOP_AS WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$DESKTOP_DIR/sway.config" >"$DESKTOP_DIR/sway.log" 2>&1 &
   SWAY_PID=$!
-  if ! poll 20 sway_listens; then
-    echo "sway did not start:" >&2
-    tail -n 20 "$DESKTOP_DIR/sway.log" >&2
-    return 1
-  fi
+  started sway sway_listens || return 1
   SWAYSOCK=$(echo "$DESKTOP_DIR"/sway-ipc.*.sock)
   WAYLAND_DISPLAY=$(cd "$DESKTOP_DIR" && find . -maxdepth 1 -type s -name 'wayland-*' | sed 's|^\./||')
   export SWAYSOCK WAYLAND_DISPLAY
@@ -63,21 +57,23 @@ EOF
 
   # XWayland's display is what sway gives the programs it starts, once XWayland answers.
   $DESKTOP_AS swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
-  if ! poll 20 xwayland_answers; then
-    echo "XWayland did not start:" >&2
-    tail -n 20 "$DESKTOP_DIR/sway.log" >&2
-    return 1
-  fi
+  started sway xwayland_answers || return 1
   export DISPLAY
   DESKTOP_AS+=" DISPLAY=$DISPLAY"
 
   $DESKTOP_AS wayvnc --unix-socket "$DESKTOP_DIR/vnc" >"$DESKTOP_DIR/wayvnc.log" 2>&1 &
   WAYVNC_PID=$!
-  if ! poll 20 test -S "$DESKTOP_DIR/vnc"; then
-    echo "wayvnc did not start:" >&2
-    tail -n 20 "$DESKTOP_DIR/wayvnc.log" >&2
-    return 1
-  fi
+  started wayvnc test -S "$DESKTOP_DIR/vnc"
+}
+# started NAME COMMAND...: waits up to 20 s for COMMAND to succeed; when it does not, shows the
+# end of NAME's log.
+started() {
+  local name=$1
+  shift
+  poll 20 "$@" && return 0
+  echo "$* did not come true: the end of $name's log:" >&2
+  tail -n 20 "$DESKTOP_DIR/$name.log" >&2
+  return 1
 }
 sway_listens() {
   kill -0 "$SWAY_PID" 2>/dev/null || return 2

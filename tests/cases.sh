@@ -4,7 +4,7 @@
 # what a case leaves running is ended after it. E2E_CASES="word ..." runs only the cases whose
 # names contain one of the words. It brings the private display's helpers (scripts/x11.sh), the
 # program's (scripts/program.sh) and the checks (tests/checks.sh); on the Wayland desktop
-# (HELLOPI_DESKTOP=wayland, set by tests/with-wayland.sh) the program is started, clicked and
+# (HELLOPI_DESKTOP=wayland, as tests/with-display.sh runs it) the program is started, clicked and
 # closed through the compositor (scripts/wayland.sh).
 # shellcheck shell=bash
 

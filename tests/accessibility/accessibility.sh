@@ -3,7 +3,8 @@
 # push button's name, click action and initial focus, the field's role, editable state and text;
 # the click action through AT-SPI writes the greeting, read back through AT-SPI. Runs on a private
 # X display (tests/with-display.sh) inside a session bus of its own, or on the private Wayland
-# desktop (tests/with-wayland.sh), each case with its own program and folder.
+# desktop (HELLOPI_DESKTOP=wayland tests/with-display.sh), each case with its own program and
+# folder.
 # Usage: accessibility.sh HELLOPI
 set -u
 here=$(dirname "$0")

@@ -10,13 +10,20 @@ import time
 import pyatspi
 
 
-def application(name):
+def within_10_s(found):
+    """Asks found() every 20 ms until it answers something, for at most 10 s; gives the answer."""
     for _ in range(500):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
+        answer = found()
+        if answer:
+            return answer
         time.sleep(0.02)
-    sys.exit("no application %s on the accessibility bus" % name)
+    return None
+
+
+def application(name):
+    app = within_10_s(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                    if a is not None and a.name == name), None))
+    return app or sys.exit("no application %s on the accessibility bus" % name)
 
 
 def walk(node, found):
@@ -61,15 +68,9 @@ if len(sys.argv) > 2 and sys.argv[2] == "click":
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("click"))
     before = text_of(field)
-    for _ in range(500):
-        if text_of(field) != before:
-            break
-        time.sleep(0.02)
+    within_10_s(lambda: text_of(field) != before)
     print("text: %s" % text_of(field))
     sys.exit(0)
 if len(sys.argv) > 3 and sys.argv[2] == "until":
-    for _ in range(500):
-        if sys.argv[3] in view():
-            break
-        time.sleep(0.02)
+    within_10_s(lambda: sys.argv[3] in view())
 print("\n".join(view()))

@@ -1,13 +1,17 @@
 #!/bin/bash
-# The real hellopi on the Wayland desktop, through XWayland (tests/with-wayland.sh): the window
-# as the compositor shows it, with its icon; a click of the compositor's pointer; keys of its
-# virtual keyboard; screenshots through it; closing through it. X tools neither make nor see
-# this desktop's input, so the field is read as a screen reader reads it, through AT-SPI.
+# The real hellopi on the Wayland desktop, through XWayland (HELLOPI_DESKTOP=wayland
+# tests/with-display.sh): the window as the compositor shows it, with its icon; a click of the
+# compositor's pointer; keys of its virtual keyboard; screenshots through it; closing through it.
+# X tools neither make nor see this desktop's input, so the field is read as a screen reader
+# reads it, through AT-SPI.
 # Usage: wayland.sh HELLOPI ICON_FOLDER
 set -u
 here=$(dirname "$0")
 source "$here/../cases.sh"
-[ "${HELLOPI_DESKTOP:-}" = wayland ] || { echo "usage: tests/with-wayland.sh $0 HELLOPI ICON_FOLDER" >&2; exit 2; }
+[ "${HELLOPI_DESKTOP:-}" = wayland ] || {
+  echo "usage: HELLOPI_DESKTOP=wayland tests/with-display.sh $0 HELLOPI ICON_FOLDER" >&2
+  exit 2
+}
 HELLOPI=$1
 ICONS=$2
 GREETING="Hello Raspberry !!!"
