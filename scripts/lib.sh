@@ -4,12 +4,13 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin libdeflate-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
-               fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils dpkg-dev lintian
+               fonts-dejavu-core clang libclang-rt-dev desktop-file-utils dpkg-dev lintian
                dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi
                time)
-# The board's Wayland desktop: a wlroots compositor with XWayland, and its input and screenshot
-# clients.
-WAYLAND_PACKAGES=(sway xwayland wayvnc wtype grim procps)
+# The Wayland desktops: a wlroots compositor with XWayland (sway; labwc, the board's own, from
+# Debian 13 on), its input and screenshot clients, and useradd for the desktop's user.
+WAYLAND_PACKAGES=(xwayland wayvnc wtype grim passwd)
+declare -A COMPOSITOR_PACKAGES=([sway]="sway" [labwc]="labwc wlrctl wlr-randr")
 RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)
 
 # Installs the Debian packages that are not installed yet.
@@ -27,8 +28,9 @@ ensure_packages() {
 }
 
 # build DIR [cmake options...]: configures DIR when it is new or was configured with other
-# options, and builds it; a tree that is up to date is left as it is (its build re-runs cmake
-# by itself when a CMakeLists.txt changed).
+# options, and builds it (only the targets BUILD_TARGETS names, when it names some); a tree that
+# is up to date is left as it is (its build re-runs cmake by itself when a CMakeLists.txt
+# changed).
 build() {
   local dir=$1
   shift
@@ -37,7 +39,8 @@ build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     echo "$options" >"$dir/.configured-with"
   fi
-  cmake --build "$dir" -- -j"$(nproc)"
+  # shellcheck disable=SC2086  # the targets are words
+  cmake --build "$dir" -- -j"$(nproc)" ${BUILD_TARGETS:-}
 }
 
 # The native tree: the suite as the test command builds it. The stages that need the native

@@ -1,22 +1,30 @@
-# A private Wayland desktop, as the board's is: sway (a wlroots compositor) on its headless
-# backend with the pixman renderer, X programs shown through XWayland, floating windows. sway
-# refuses to run as root: as root the desktop belongs to an ordinary user made for it
-# (DESKTOP_USER), otherwise to whoever runs it. Everything a person does there goes through the
-# compositor's own protocols: the pointer through its virtual-pointer protocol (wayvnc, which a
-# few lines of VNC reach over a UNIX socket), the keys through its virtual-keyboard protocol
-# (wtype), screenshots through its screen-copy protocol (grim), closing through its own command.
+# A private Wayland desktop, as the board's is: a wlroots compositor on its headless backend with
+# the pixman renderer, X programs shown through XWayland, windows stacked as the program places
+# them. HELLOPI_COMPOSITOR chooses it: sway (the default; floating windows) or labwc (the board's
+# own desktop, from Debian 13 on). The compositors refuse to run as root: as root the desktop
+# belongs to an ordinary user made for it (DESKTOP_USER), otherwise to whoever runs it.
+# Everything a person does there goes through the compositor's own protocols: the pointer
+# through its virtual-pointer protocol (wayvnc, which a few lines of VNC reach over a UNIX
+# socket), the keys through its virtual-keyboard protocol (wtype), screenshots through its
+# screen-copy protocol (grim), closing through its own command (sway) or the foreign-toplevel
+# protocol (wlrctl, for labwc). X tools only read: where XWayland has the window and its pointer.
 # Needs scripts/x11.sh (poll); with scripts/program.sh, the program's start_program,
 # close_program and click_control become the same steps done through the compositor.
 # shellcheck shell=bash
 
 WAYLAND_HOME=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 DESKTOP_USER=hellopi-wayland
+COMPOSITOR=${HELLOPI_COMPOSITOR:-sway}
 
-# start_wayland: starts the desktop, with a session bus of its own, and its VNC server; exports
-# DESKTOP_AS (the words that run a command as the desktop's user, in the desktop's environment),
-# DESKTOP_DIR (its runtime folder, of mode 700) and the desktop's WAYLAND_DISPLAY, DISPLAY
-# (XWayland's), SWAYSOCK and DBUS_SESSION_BUS_ADDRESS.
+# start_wayland: starts the desktop, with a session bus of its own, its VNC server and the
+# pointer's one connection to it; exports DESKTOP_AS (the words that run a command as the
+# desktop's user, in the desktop's environment), DESKTOP_DIR (its runtime folder, of mode 700)
+# and the desktop's WAYLAND_DISPLAY, DISPLAY (XWayland's) and DBUS_SESSION_BUS_ADDRESS.
 start_wayland() {
+  case $COMPOSITOR in
+    sway | labwc) ;;
+    *) echo "HELLOPI_COMPOSITOR is sway or labwc, not '$COMPOSITOR'" >&2; return 1 ;;
+  esac
   local as_user=""
   if [ "$(id -u)" -eq 0 ]; then
     id "$DESKTOP_USER" >/dev/null 2>&1 ||
@@ -39,6 +47,24 @@ start_wayland() {
   DESKTOP_BUS_PID=$($DESKTOP_AS dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" \
     --fork --print-pid=1) || { echo "the session bus did not start" >&2; return 1; }
 
+  "start_$COMPOSITOR" || return 1
+  export WAYLAND_DISPLAY DISPLAY
+  DESKTOP_AS+=" WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+
+  $DESKTOP_AS wayvnc --unix-socket "$DESKTOP_DIR/vnc" >"$DESKTOP_DIR/wayvnc.log" 2>&1 &
+  WAYVNC_PID=$!
+  started wayvnc test -S "$DESKTOP_DIR/vnc" || return 1
+  # The pointer: one connection to the VNC server for the whole desktop. Its script is copied
+  # where the desktop's user can read it, whatever the checkout's mode.
+  install -m 644 "$WAYLAND_HOME/rfb-pointer.py" "$DESKTOP_DIR/rfb-pointer.py"
+  $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" serve "$DESKTOP_DIR/vnc" \
+    "$DESKTOP_DIR/pointer" >"$DESKTOP_DIR/pointer.log" 2>&1 &
+  POINTER_PID=$!
+  started pointer test -S "$DESKTOP_DIR/pointer"
+}
+
+# start_sway: sway, with floating X windows; sets SWAY_PID, SWAYSOCK, WAYLAND_DISPLAY, DISPLAY.
+start_sway() {
   cat >"$DESKTOP_DIR/sway.config" <<'EOF'
 output HEADLESS-1 resolution 1024x768 position 0 0
 xwayland force
@@ -48,23 +74,47 @@ EOF
   chmod 644 "$DESKTOP_DIR/sway.config"
   $DESKTOP_AS WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$DESKTOP_DIR/sway.config" >"$DESKTOP_DIR/sway.log" 2>&1 &
-  SWAY_PID=$!
-  started sway sway_listens || return 1
+  COMPOSITOR_PID=$!
+  started sway compositor_listens sway-ipc.*.sock || return 1
   SWAYSOCK=$(echo "$DESKTOP_DIR"/sway-ipc.*.sock)
-  WAYLAND_DISPLAY=$(cd "$DESKTOP_DIR" && find . -maxdepth 1 -type s -name 'wayland-*' | sed 's|^\./||')
-  export SWAYSOCK WAYLAND_DISPLAY
-  DESKTOP_AS+=" WAYLAND_DISPLAY=$WAYLAND_DISPLAY SWAYSOCK=$SWAYSOCK"
-
+  export SWAYSOCK
+  find_wayland_display
+  DESKTOP_AS+=" SWAYSOCK=$SWAYSOCK"
   # XWayland's display is what sway gives the programs it starts, once XWayland answers.
-  $DESKTOP_AS swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
-  started sway xwayland_answers || return 1
-  export DISPLAY
-  DESKTOP_AS+=" DISPLAY=$DISPLAY"
-
-  $DESKTOP_AS wayvnc --unix-socket "$DESKTOP_DIR/vnc" >"$DESKTOP_DIR/wayvnc.log" 2>&1 &
-  WAYVNC_PID=$!
-  started wayvnc test -S "$DESKTOP_DIR/vnc"
+  $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
+  started sway xwayland_answers
 }
+
+# start_labwc: labwc, with XWayland started with it and a 1024x768 output; sets labwc's PID,
+# WAYLAND_DISPLAY and DISPLAY. labwc has no command socket: its start-up command writes down
+# the display XWayland took.
+start_labwc() {
+  mkdir "$DESKTOP_DIR/labwc"
+  cat >"$DESKTOP_DIR/labwc/rc.xml" <<'EOF'
+<?xml version="1.0"?>
+<labwc_config>
+  <core><xwaylandPersistence>yes</xwaylandPersistence></core>
+</labwc_config>
+EOF
+  printf '#!/bin/sh\nprintenv DISPLAY >"%s/display"\n' "$DESKTOP_DIR" >"$DESKTOP_DIR/labwc/started"
+  chmod -R a+rX "$DESKTOP_DIR/labwc"
+  chmod 755 "$DESKTOP_DIR/labwc/started"
+  $DESKTOP_AS WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    labwc --config-dir "$DESKTOP_DIR/labwc" --startup "$DESKTOP_DIR/labwc/started" \
+    >"$DESKTOP_DIR/labwc.log" 2>&1 &
+  COMPOSITOR_PID=$!
+  started labwc compositor_listens 'wayland-*' || return 1
+  find_wayland_display
+  started labwc xwayland_answers || return 1
+  $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" wlr-randr --output HEADLESS-1 \
+    --custom-mode 1024x768 >>"$DESKTOP_DIR/labwc.log" 2>&1 || return 1
+  started labwc output_is 1024x768
+}
+output_is() {
+  $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" wlr-randr 2>/dev/null |
+    grep -q "^ *$1 px.*current"
+}
+
 # started NAME COMMAND...: waits up to 20 s for COMMAND to succeed; when it does not, shows the
 # end of NAME's log.
 started() {
@@ -75,12 +125,17 @@ started() {
   tail -n 20 "$DESKTOP_DIR/$name.log" >&2
   return 1
 }
-sway_listens() {
-  kill -0 "$SWAY_PID" 2>/dev/null || return 2
-  compgen -G "$DESKTOP_DIR/sway-ipc.*.sock" >/dev/null && compgen -G "$DESKTOP_DIR/wayland-*" >/dev/null
+# compositor_listens PATTERN: the compositor runs and has made its Wayland socket and PATTERN
+# in the runtime folder.
+compositor_listens() {
+  kill -0 "$COMPOSITOR_PID" 2>/dev/null || return 2
+  compgen -G "$DESKTOP_DIR/$1" >/dev/null && compgen -G "$DESKTOP_DIR/wayland-*" >/dev/null
+}
+find_wayland_display() {
+  WAYLAND_DISPLAY=$(cd "$DESKTOP_DIR" && find . -maxdepth 1 -type s -name 'wayland-*' | sed 's|^\./||')
 }
 xwayland_answers() {
-  kill -0 "$SWAY_PID" 2>/dev/null || return 2
+  kill -0 "$COMPOSITOR_PID" 2>/dev/null || return 2
   DISPLAY=$(cat "$DESKTOP_DIR/display" 2>/dev/null)
   [ -n "$DISPLAY" ] && $DESKTOP_AS DISPLAY="$DISPLAY" xdpyinfo >/dev/null 2>&1
 }
@@ -88,28 +143,41 @@ xwayland_answers() {
 # stop_wayland: ends the desktop and everything in it, and removes its runtime folder.
 stop_wayland() {
   local pid
-  for pid in ${WAYVNC_PID:-} ${SWAY_PID:-}; do
+  for pid in ${POINTER_PID:-} ${WAYVNC_PID:-} ${COMPOSITOR_PID:-}; do
     kill "$pid" 2>/dev/null && poll 10 ended "$pid"
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
   [ -n "${DESKTOP_BUS_PID:-}" ] && kill "$DESKTOP_BUS_PID" 2>/dev/null
-  # What the desktop's user still runs (XWayland, the accessibility bus, a program) ends too.
-  if [ "$(id -u)" -eq 0 ] && id "$DESKTOP_USER" >/dev/null 2>&1; then
-    pkill -KILL -u "$DESKTOP_USER" 2>/dev/null
-    poll 10 user_runs_nothing
+  # What the desktop's user still runs that this shell did not start itself (XWayland, the
+  # accessibility bus and its launcher) lives in the process namespace that tests/with-display.sh
+  # made for the desktop, whose first process this shell is: it ends everything there.
+  if [ "$$" = 1 ]; then
+    kill -s KILL -- -1 2>/dev/null
+    poll 10 alone_in_namespace
   fi
   [ -n "${DESKTOP_DIR:-}" ] && rm -rf "$DESKTOP_DIR"
-  WAYVNC_PID="" SWAY_PID="" DESKTOP_BUS_PID="" DESKTOP_DIR=""
+  POINTER_PID="" WAYVNC_PID="" COMPOSITOR_PID="" DESKTOP_BUS_PID="" DESKTOP_DIR=""
 }
-user_runs_nothing() { ! pgrep -u "$DESKTOP_USER" >/dev/null; }
+# alone_in_namespace: every other process of the namespace is gone, or ended and not yet reaped.
+alone_in_namespace() {
+  local p stat
+  for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" = 1 ] && continue
+    { stat=$(<"$p/stat"); } 2>/dev/null || continue
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ] || return 1
+  done
+}
 
 # --- windows, as the compositor shows them ---------------------------------------------------
 
 # desktop_view PID NAME: of the XWayland window NAME of process PID, prints "ID WINDOW X Y WIDTH
-# HEIGHT FOCUSED": sway's id of the view, the X window, the client area's place on the screen
-# and size, and whether it has the focus. Prints nothing while there is none.
-desktop_view() {
+# HEIGHT FOCUSED": the compositor's id of the view (sway's; labwc's is the title), the X window,
+# the client area's place on the screen and size, and whether it has the focus. Prints nothing
+# while the compositor does not show it.
+desktop_view() { "desktop_view_$COMPOSITOR" "$@"; }
+desktop_view_sway() {
   $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
 import json, sys
 pid, name = int(sys.argv[1]), sys.argv[2]
@@ -125,10 +193,41 @@ for v in views(json.load(sys.stdin)):
               str(v["focused"]).lower())
         break' "$1" "$2"
 }
+# labwc lists its toplevels through the foreign-toplevel protocol (titles and states, no
+# processes); where the window is, XWayland tells: labwc keeps X windows where they ask to be
+# and its one output is at 0,0.
+desktop_view_labwc() {
+  local window geometry focused=false
+  toplevel find "title:$2" || return 0
+  window=$(visible_window "$1" "$2")
+  [ -n "$window" ] || return 0
+  geometry=$($DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  toplevel find "title:$2" state:active && focused=true
+  echo "$2 $window $geometry $focused"
+}
+# toplevel COMMAND MATCH...: wlrctl's toplevel command, as the desktop's user.
+toplevel() { $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
 
 # wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show; sets VIEW to
-# what desktop_view prints of it.
-wait_view() { VIEW=$(wait_found "$1" "${3:-20}" desktop_view "$1" "$2"); [ -n "$VIEW" ]; }
+# what desktop_view prints of it. When XWayland maps the window but the compositor does not show
+# it, says so on standard error.
+wait_view() {
+  VIEW=$(wait_found "$1" "${3:-20}" desktop_view "$1" "$2")
+  [ -n "$VIEW" ] && return 0
+  local window
+  window=$(visible_window "$1" "$2")
+  if [ -n "$window" ]; then
+    echo "XWayland maps window $window ($($DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
+      tr '\n' ' ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
+  fi
+  return 1
+}
+# visible_window reads XWayland's windows as the desktop's user.
+visible_window() {
+  $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+}
 
 # start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, and
 # waits up to RUN_WAIT seconds (default 30) for its window RUN_WINDOW (default Form1); sets PID,
@@ -143,7 +242,12 @@ start_program() {
 # close_program [SECONDS]: closes the window through the compositor (as its close button would)
 # and waits for PID to end; sets STATUS.
 close_program() {
-  [ -n "${VIEW:-}" ] && $DESKTOP_AS swaymsg "[con_id=${VIEW%% *}] kill" >/dev/null
+  if [ -n "${VIEW:-}" ]; then
+    case $COMPOSITOR in
+      sway) $DESKTOP_AS swaymsg "[con_id=${VIEW%% *}] kill" >/dev/null ;;
+      labwc) toplevel close "title:${VIEW%% *}" ;;
+    esac
+  fi
   wait_exit "$PID" "${1:-20}"
 }
 
@@ -156,10 +260,21 @@ click_control() {
   click_screen $((x + ${POINT% *})) $((y + ${POINT#* }))
 }
 
-# click_screen X Y: a left click at X,Y of the screen through the compositor's virtual pointer.
+# click_screen X Y: a left click at X,Y of the screen through the compositor's virtual pointer:
+# the pointer moves there, and the button goes down once XWayland has seen it arrive.
 click_screen() {
-  $DESKTOP_AS /usr/bin/python3 - "$DESKTOP_DIR/vnc" "$1,$2" <"$WAYLAND_HOME/rfb-pointer.py"
+  pointer move "$1" "$2" || return 1
+  poll 10 pointer_at "$1" "$2" || {
+    echo "XWayland's pointer did not come to $1,$2: $(pointer_place)" >&2
+    return 1
+  }
+  pointer press "$1" "$2" && pointer release "$1" "$2"
 }
+pointer() {
+  $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
+}
+pointer_place() { $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
+pointer_at() { [ "$(pointer_place)" = "x:$1 y:$2" ]; }
 
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
 # that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of

@@ -33,20 +33,22 @@ stop_x11() {
   OPENBOX_PID="" XVFB_PID=""
 }
 
-# poll SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails after SECONDS, or at
-# once when COMMAND answers 2 (it knows that waiting longer cannot help). The one waiting loop of
-# the scripts and tests: everything that waits for a state waits through it.
+# poll SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails once SECONDS of
+# wall-clock time have passed (however long COMMAND itself takes each round), or at once when
+# COMMAND answers 2 (it knows that waiting longer cannot help). The one waiting loop of the
+# scripts and tests: everything that waits for a state waits through it.
+# (The clock is the shell's own, in microseconds, whatever the locale's decimal sign.)
 poll() {
-  local limit=$1 status
+  local deadline=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000)) status
   shift
-  for _ in $(seq 1 $((limit * 50))); do
+  while :; do
     "$@"
     status=$?
     [ "$status" = 0 ] && return 0
     [ "$status" = 2 ] && return 1
+    [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
     sleep 0.02
   done
-  return 1
 }
 
 # wait_found PID SECONDS COMMAND...: runs COMMAND every 20 ms until it prints something, and

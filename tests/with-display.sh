@@ -12,6 +12,16 @@ case $desktop in
   wayland) source "$here/../scripts/wayland.sh" ;;
   *) echo "with-display.sh: HELLOPI_DESKTOP is x11 or wayland, not '$desktop'" >&2; exit 2 ;;
 esac
+# On the Wayland desktop the desktop's user runs processes that this script does not start
+# itself (XWayland, the accessibility bus): the desktop lives in a process namespace of its own,
+# whose first process this script is, so that it can end them all and nothing outside.
+if [ "$desktop" = wayland ] && [ -z "${WITH_DISPLAY_NAMESPACE:-}" ]; then
+  export WITH_DISPLAY_NAMESPACE=1
+  own_pids=(unshare --pid --fork --kill-child --mount-proc)
+  [ "$(id -u)" = 0 ] || own_pids=(unshare --user --map-current-user --pid --fork --kill-child --mount-proc)
+  if "${own_pids[@]}" true 2>/dev/null; then exec "${own_pids[@]}" "$0" "$@"; fi
+  echo "with-display.sh: no process namespace of its own here; the desktop's processes end by PID" >&2
+fi
 # The desktop and everything in it end with this script, however it ends.
 # shellcheck disable=SC2064  # the desktop is chosen now
 trap "stop_$desktop" EXIT

@@ -34,6 +34,15 @@ case_package_checked_unpacked_run() {
   esac
   expect_eq "the package's architecture is its program's" "$(dpkg-deb -f "$deb" Architecture)" \
     "$architecture"
+  # ... and the Debian release whose libraries it links: the build machine's.
+  local release
+  release=$(. /etc/os-release && [[ " $ID ${ID_LIKE:-} " == *" debian "* ]] && echo "$VERSION_ID")
+  if [ -n "$release" ]; then
+    expect_eq "the package's version names its Debian release" "$(dpkg-deb -f "$deb" Version)" \
+      "1.0-1~deb$release"
+    zcat "$work/root/usr/share/doc/hellopi/changelog.Debian.gz" | head -n 1 | grep -q "(1.0-1~deb$release) "
+    check "... as its changelog does" $?
+  fi
   opens_and_closes "the unpacked program" "$work/root/usr/bin/hellopi"
 }
 

@@ -1,0 +1,48 @@
+#!/bin/bash
+# Every header of the project compiles on its own, and included twice, with each compiler given:
+# a header names what it uses rather than leaning on what another header happened to bring in
+# (which changes from one compiler's library to the next). Warnings are errors, as in the
+# project's own builds.
+# Usage: headers-alone.sh SOURCE-DIR COMPILER...
+set -u
+source=$(cd "$1" && pwd)
+shift
+[ $# -gt 0 ] || { echo "usage: $0 SOURCE-DIR COMPILER..." >&2; exit 2; }
+# The include folders and definitions that the targets give their users, and the toolkit's.
+# shellcheck disable=SC2207  # the flags are words
+flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
+       -DGLIB_DISABLE_DEPRECATION_WARNINGS -DHELLOPI_VERSION='"0"' -I"$source" -I"$source/lib" -I"$source/tools/support"
+       -I"$source/tools/formview" -I"$source/tests/support" -I"$source/examples/tally"
+       $(pkg-config --cflags gtk+-2.0 libdeflate))
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# compile_alone COMPILER HEADER: prints the header and the compiler's first lines when it fails.
+compile_alone() {
+  local compiler=$1 header=$2 log
+  log=$(printf '#include "%s"\n#include "%s"\n' "$header" "$header" |
+    "$compiler" "${flags[@]}" -x c++ - 2>&1) && return 0
+  printf '%s with %s:\n%s\n' "$header" "$compiler" "$(head -n 4 <<<"$log")"
+  return 1
+}
+export -f compile_alone
+export FLAGS_FILE=$out/flags
+printf '%s\0' "${flags[@]}" >"$FLAGS_FILE"
+
+headers=$(cd "$source" && find lib app forms tools tests bench fuzz examples -name '*.h' | sort)
+count=$(wc -l <<<"$headers")
+failed=0
+for compiler in "$@"; do
+  command -v "$compiler" >/dev/null || { echo "no compiler $compiler"; exit 1; }
+  # One compile per header, as many at once as there are processors.
+  (cd "$source" && xargs -P "$(nproc)" -I{} bash -c \
+    'mapfile -d "" -t flags <"$FLAGS_FILE"; compile_alone "$0" "$1"' "$compiler" {} \
+    <<<"$headers") >"$out/failures" || true
+  if [ -s "$out/failures" ]; then
+    cat "$out/failures"
+    failed=1
+  else
+    echo "ok: $count headers compile on their own with $compiler ($("$compiler" --version | head -n 1))"
+  fi
+done
+exit $failed
