@@ -38,12 +38,18 @@ keep_screenshot() {
 }
 
 case_the_window_as_the_compositor_shows_it() {
-  local PID WIN VIEW STATUS width height focused
+  local PID WIN VIEW STATUS PLACE POINT x y width height focused
   start
   check "the window maps as an XWayland window" "$([ -n "$WIN" ]; echo $?)"
   read -r _ _ _ _ width height focused <<<"$VIEW"
   expect_eq "... at its stored client size" "${width}x$height" 320x240
   expect_eq "... with the focus" "$focused" true
+  # labwc keeps an X window where the program puts it: its stored place.
+  if [ "${HELLOPI_COMPOSITOR:-sway}" = labwc ]; then
+    control_point Form1
+    read -r _ _ x y _ <<<"$VIEW"
+    expect_eq "... at its stored place" "$x $y" "$(cut -d' ' -f1,2 <<<"$PLACE")"
+  fi
   expect_eq "its icons" "$($DESKTOP_AS xprop -id "$WIN" _NET_WM_ICON |
     grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" "Icon (16 x 16) Icon (128 x 128) "
   $DESKTOP_AS xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
