@@ -50,6 +50,10 @@ root_open() {
   tar -xf "$ROOT_TARBALL" -C "$ROOT_DIR"
   [ -n "$ROOT_INTERPRETER" ] && cp -L "$ROOT_INTERPRETER" "$ROOT_DIR$ROOT_INTERPRETER"
   git clone -q --no-local "$ROOT" "$ROOT_DIR/src"
+  # The root is a mount point of its own, as a system's root is: a process namespace with its own
+  # /proc (tests/with-display.sh) can then be made inside.
+  mount --bind "$ROOT_DIR" "$ROOT_DIR" && mount --make-private "$ROOT_DIR" || return 1
+  ROOT_MOUNTS+=("$ROOT_DIR")
   local d
   for d in proc sys dev dev/pts; do
     mount --bind "/$d" "$ROOT_DIR/$d" || return 1
@@ -75,7 +79,7 @@ root_close() {
   for ((i = ${#ROOT_MOUNTS[@]} - 1; i >= 0; i--)); do
     umount "${ROOT_MOUNTS[i]}" 2>/dev/null || umount -l "${ROOT_MOUNTS[i]}"
   done
-  if grep -q " $ROOT_DIR/" /proc/mounts; then
+  if grep -q " $ROOT_DIR[/ ]" /proc/mounts; then
     echo "still mounted under $ROOT_DIR" >&2
   else
     rm -rf --one-file-system "$ROOT_DIR"
