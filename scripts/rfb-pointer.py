@@ -9,10 +9,12 @@
 #                                      "press" or "release" (the left button, at X,Y); answers
 #                                      once the server has read it
 #
-# One connection serves every command: a server may make the virtual pointer only with a
-# connection's first event, which the compositor then announces to its clients as a new
-# capability of the seat; an event sent before a client has taken up the new pointer never
-# reaches it. (scripts/wayland.sh runs both as the desktop's user.)
+# One connection serves every command. wayvnc makes a virtual pointer for each connection and
+# drops it when the connection ends; the first events of a new one are lost on their way to
+# XWayland (seen with wayvnc 0.9.1 under labwc: a press sent right after a new connection's
+# first motion never arrived, however long the connection then stayed; sent a second after it,
+# it did). A click through a connection of its own would be lost every time. (scripts/wayland.sh
+# runs both as the desktop's user, and sends the first motion again until XWayland has it.)
 import os
 import socket
 import struct

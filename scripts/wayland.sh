@@ -261,10 +261,11 @@ click_control() {
 }
 
 # click_screen X Y: a left click at X,Y of the screen through the compositor's virtual pointer:
-# the pointer moves there, and the button goes down once XWayland has seen it arrive.
+# the pointer moves there, and the button goes down once XWayland has seen it arrive. (What a
+# new virtual pointer sends before XWayland has taken it up is lost: the motion is sent again
+# until XWayland has it.)
 click_screen() {
-  pointer move "$1" "$2" || return 1
-  poll 10 pointer_at "$1" "$2" || {
+  poll 10 pointer_moved_to "$1" "$2" || {
     echo "XWayland's pointer did not come to $1,$2: $(pointer_place)" >&2
     return 1
   }
@@ -274,7 +275,7 @@ pointer() {
   $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
 }
 pointer_place() { $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
-pointer_at() { [ "$(pointer_place)" = "x:$1 y:$2" ]; }
+pointer_moved_to() { pointer move "$1" "$2" && [ "$(pointer_place)" = "x:$1 y:$2" ]; }
 
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
 # that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of
