@@ -4,7 +4,7 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin libdeflate-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
-               fonts-dejavu-core clang libclang-rt-dev desktop-file-utils dpkg-dev lintian
+               fonts-dejavu-core clang desktop-file-utils dpkg-dev lintian
                dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi
                time)
 # The Wayland desktops: a wlroots compositor with XWayland (sway; labwc, the board's own, from
@@ -25,6 +25,16 @@ ensure_packages() {
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# clang_runtime: the name of the runtime of the installed clang (its sanitizers and libFuzzer),
+# as the release has it: libclang-rt-N-dev for clang N. (Debian 12 has 14 and 13 has 19; not
+# every release and architecture has the unversioned name.)
+clang_runtime() {
+  local version
+  version=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]*\)\..*/\1/p' | head -n 1)
+  [ -n "$version" ] || { echo "clang_runtime: no clang installed" >&2; return 1; }
+  echo "libclang-rt-$version-dev"
 }
 
 # build DIR [cmake options...]: configures DIR when it is new or was configured with other
