@@ -212,15 +212,17 @@ toplevel() { $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
 
 # wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show; sets VIEW to
 # what desktop_view prints of it. When XWayland maps the window but the compositor does not show
-# it, says so on standard error.
+# it, says so on standard error and sets UNSHOWN to the X window.
 wait_view() {
+  UNSHOWN=""
   VIEW=$(wait_found "$1" "${3:-20}" desktop_view "$1" "$2")
   [ -n "$VIEW" ] && return 0
   local window
   window=$(visible_window "$1" "$2")
   if [ -n "$window" ]; then
     echo "XWayland maps window $window ($($DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
-      tr '\n' ' ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
+      tr -s '\n\t' '  ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
+    UNSHOWN=$window
   fi
   return 1
 }
@@ -232,11 +234,29 @@ visible_window() {
 # start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, and
 # waits up to RUN_WAIT seconds (default 30) for its window RUN_WINDOW (default Form1); sets PID,
 # VIEW, and WIN (the X window; "" when none showed).
+#
+# The compositors of Debian 13 (wlroots 0.18) map an X window's view on the first commit of its
+# surface that follows the surface's pairing with the window. XWayland pairs them through two
+# connections at once (a message to the window manager over X, the surface's serial over
+# Wayland), and now and then (once in about 300 starts here) the window's first frame is
+# committed before the pairing is done: the view is then never mapped, until the window draws
+# again, which a window left alone does not. The program has done its part (XWayland shows the
+# window mapped, in the normal state); as a person would, the program is started once more,
+# and the reason is said on standard error.
 start_program() {
-  RUN_AS="$DESKTOP_AS ${RUN_AS:-}" launch "$@"
-  WIN=""
-  wait_view "$PID" "${RUN_WINDOW:-Form1}" "${RUN_WAIT:-30}" || return 0
-  WIN=$(echo "$VIEW" | cut -d' ' -f2)
+  local attempt
+  for attempt in 1 2; do
+    RUN_AS="$DESKTOP_AS ${RUN_AS:-}" launch "$@"
+    WIN=""
+    if wait_view "$PID" "${RUN_WINDOW:-Form1}" "${RUN_WAIT:-30}"; then
+      WIN=$(echo "$VIEW" | cut -d' ' -f2)
+      return 0
+    fi
+    [ -n "$UNSHOWN" ] && [ "$attempt" = 1 ] || return 0
+    echo "$COMPOSITOR missed the map of window $UNSHOWN: the program starts again" >&2
+    kill -9 "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+  done
 }
 
 # close_program [SECONDS]: closes the window through the compositor (as its close button would)
