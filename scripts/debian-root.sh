@@ -88,12 +88,14 @@ root_close() {
 }
 
 # in_root NAME COMMAND: runs COMMAND in the root's clone as root's login shell would, its output
-# in ROOT_DIR/NAME.log, timed; on a failure shows the log's end and fails.
+# in ROOT_DIR/NAME.log, which is kept as build/roots/RELEASE-ARCH-NAME.log; timed; on a failure
+# shows the log's end and fails.
 in_root() {
-  local start=$SECONDS status=0
+  local start=$SECONDS status=0 kept=$ROOT/build/roots/${ROOT_LABEL// root/}
   echo "-- $ROOT_LABEL: $1"
   chroot "$ROOT_DIR" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
     /bin/bash -c "cd /src && $2" </dev/null >"$ROOT_DIR/$1.log" 2>&1 || status=$?
+  mkdir -p "${kept%/*}" && cp "$ROOT_DIR/$1.log" "${kept// /-}-$1.log"
   echo "-- $ROOT_LABEL: $1 ended with status $status in $((SECONDS - start)) s"
   if [ "$status" != 0 ]; then
     tail -n 60 "$ROOT_DIR/$1.log"
