@@ -31,6 +31,8 @@ screen_reader_line() {
 # field_line TEXT FOCUSED: what it says of the field once it holds TEXT with the focus (True)
 # or without it (False).
 field_line() { screen_reader_line "text: " "text: $1, editable: True, focused: $2"; }
+# focused_view: "true" once the compositor shows the program's window with the focus.
+focused_view() { desktop_view "$PID" Form1 | awk '$7 == "true" { print "true" }'; }
 # keep_screenshot FILE NAME: with HELLOPI_SCREENSHOTS set, FILE is kept there as NAME.
 keep_screenshot() {
   [ -n "$SHOTS" ] || return 0
@@ -38,12 +40,13 @@ keep_screenshot() {
 }
 
 case_the_window_as_the_compositor_shows_it() {
-  local PID WIN VIEW STATUS PLACE POINT x y width height focused
+  local PID WIN VIEW STATUS PLACE POINT x y width height
   start
   check "the window maps as an XWayland window" "$([ -n "$WIN" ]; echo $?)"
-  read -r _ _ _ _ width height focused <<<"$VIEW"
+  read -r _ _ _ _ width height _ <<<"$VIEW"
   expect_eq "... at its stored client size" "${width}x$height" 320x240
-  expect_eq "... with the focus" "$focused" true
+  # The compositor may list the window a moment before it gives it the focus.
+  expect_eq "... with the focus" "$(wait_found "$PID" 10 focused_view)" true
   # labwc keeps an X window where the program puts it: its stored place.
   if [ "${HELLOPI_COMPOSITOR:-sway}" = labwc ]; then
     control_point Form1
