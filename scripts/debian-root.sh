@@ -79,7 +79,7 @@ root_close() {
   for ((i = ${#ROOT_MOUNTS[@]} - 1; i >= 0; i--)); do
     umount "${ROOT_MOUNTS[i]}" 2>/dev/null || umount -l "${ROOT_MOUNTS[i]}"
   done
-  if grep -q " $ROOT_DIR[/ ]" /proc/mounts; then
+  if grep -q " ${ROOT_DIR}[/ ]" /proc/mounts; then
     echo "still mounted under $ROOT_DIR" >&2
   else
     rm -rf --one-file-system "$ROOT_DIR"
