@@ -18,7 +18,8 @@ start_x11() {
   ready=$(mktemp -u)
   openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   OPENBOX_PID=$!
-  if poll 10 test -e "$ready"; then
+  # Natively it is ready within a second; an emulated one on a busy machine may take many.
+  if poll 30 test -e "$ready"; then
     rm -f "$ready"
     return 0
   fi
