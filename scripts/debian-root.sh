@@ -87,6 +87,33 @@ root_close() {
   ROOT_MOUNTS=() ROOT_DIR=""
 }
 
+# root_releases [RELEASE...]: sets RELEASES to the releases named (bookworm, trixie), or to
+# both when none is; exits with 2 on another name.
+root_releases() {
+  RELEASES=("$@")
+  [ ${#RELEASES[@]} -gt 0 ] || RELEASES=(bookworm trixie)
+  local release
+  for release in "${RELEASES[@]}"; do
+    case $release in bookworm | trixie) ;; *) echo "usage: $0 [ARCH [bookworm|trixie...]]" >&2; exit 2 ;; esac
+  done
+}
+
+# root_install_packages ARCH RELEASE FOLDER: installs the .deb files of FOLDER with
+# `apt-get install ./FILE.deb` into a fresh root of RELEASE for ARCH, that has nothing of a build;
+# there the packages must be installed, every library of the program must resolve and formc
+# must run.
+root_install_packages() {
+  root_open "$1" "$2" || return 1
+  mkdir "$ROOT_DIR/packages"
+  cp "$3"/*.deb "$ROOT_DIR/packages/"
+  ls "$ROOT_DIR/packages"
+  in_root "install-$1" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y \
+    -qq --no-install-recommends /packages/*.deb && dpkg-query -W hellopi libclasslib-dev && \
+    ! ldd /usr/bin/hellopi | grep 'not found' && formc --version" || return 1
+  tail -n 3 "$ROOT_DIR/install-$1.log"
+  root_close
+}
+
 # in_root NAME COMMAND: runs COMMAND in the root's clone as root's login shell would, its output
 # in ROOT_DIR/NAME.log, which is kept as build/roots/RELEASE-ARCH-NAME.log; timed; on a failure
 # shows the log's end and fails.

@@ -64,6 +64,15 @@ program_environment() {
   export FORMDUMP=$1/tools/formdump/formdump DESCRIPTION=$1/resources/TFORM1.bin
 }
 
+# ensure_architecture ARCH: dpkg installs packages of the foreign architecture ARCH beside this
+# machine's own (multiarch), adding it when needed.
+ensure_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  [ "$(id -u)" -eq 0 ] || { echo "run as root to add the $1 architecture" >&2; return 1; }
+  dpkg --add-architecture "$1"
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+}
+
 # The ARM architectures the project builds for, by Debian's name: the cross compiler's prefix,
 # the emulator's name and what readelf calls the machine.
 declare -A ARM_TRIPLET=([armhf]=arm-linux-gnueabihf [arm64]=aarch64-linux-gnu)

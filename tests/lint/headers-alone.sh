@@ -17,17 +17,17 @@ flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wno-missing-field-init
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# compile_alone COMPILER HEADER: prints the header and the compiler's first lines when it fails.
+# compile_alone COMPILER HEADER FLAGS...: prints the header and the compiler's first lines when
+# it fails.
 compile_alone() {
   local compiler=$1 header=$2 log
+  shift 2
   log=$(printf '#include "%s"\n#include "%s"\n' "$header" "$header" |
-    "$compiler" "${flags[@]}" -x c++ - 2>&1) && return 0
+    "$compiler" "$@" -x c++ - 2>&1) && return 0
   printf '%s with %s:\n%s\n' "$header" "$compiler" "$(head -n 4 <<<"$log")"
   return 1
 }
 export -f compile_alone
-export FLAGS_FILE=$out/flags
-printf '%s\0' "${flags[@]}" >"$FLAGS_FILE"
 
 headers=$(cd "$source" && find lib app forms tools tests bench fuzz examples -name '*.h' | sort)
 count=$(wc -l <<<"$headers")
@@ -35,9 +35,8 @@ failed=0
 for compiler in "$@"; do
   command -v "$compiler" >/dev/null || { echo "no compiler $compiler"; exit 1; }
   # One compile per header, as many at once as there are processors.
-  (cd "$source" && xargs -P "$(nproc)" -I{} bash -c \
-    'mapfile -d "" -t flags <"$FLAGS_FILE"; compile_alone "$0" "$1"' "$compiler" {} \
-    <<<"$headers") >"$out/failures" || true
+  (cd "$source" && xargs -P "$(nproc)" -I{} bash -c 'compile_alone "$@"' _ "$compiler" {} \
+    "${flags[@]}" <<<"$headers") >"$out/failures" || true
   if [ -s "$out/failures" ]; then
     cat "$out/failures"
     failed=1
