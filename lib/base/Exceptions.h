@@ -36,6 +36,8 @@ DECLARE_EXCEPTION(EClassNotFound, Exception);
 DECLARE_EXCEPTION(EComponentError, Exception);
 // How running out of memory (std::bad_alloc) is reported.
 DECLARE_EXCEPTION(EOutOfMemory, Exception);
+// Raised when a string list is asked for a string it does not hold.
+DECLARE_EXCEPTION(EStringListError, Exception);
 // The silent exception: it unwinds like any other but is never reported.
 DECLARE_EXCEPTION(EAbort, Exception);
 

@@ -33,7 +33,11 @@ const Entry* FindInChain(const TClassInfo* cls, std::span<const Entry> TClassInf
 }  // namespace
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view wanted) const {
-  return FindInChain(this, &TClassInfo::properties, wanted);
+  for (const TClassInfo* c = this; c; c = c->parent)
+    for (auto table : {c->properties, c->storedProperties})
+      for (const TPropInfo& p : table)
+        if (SameText(p.name, wanted)) return &p;
+  return nullptr;
 }
 
 const TFieldInfo* TClassInfo::FindField(std::string_view wanted) const {

@@ -4,6 +4,8 @@
 // component streams. Every class declares its published face once, in tables beside the class:
 //
 //   properties  name, kind and setter (and, for object properties, a getter)
+//   stored      properties that the class stores of its own beside its published ones (a
+//               string list's lines), found and read like them
 //   fields      component fields that naming fills in: field name and the class of the field
 //   handlers    methods with the notify-event signature that a stream can bind by name
 //
@@ -78,7 +80,18 @@ class TSet {
     return Type##Info;                                                   \
   }
 
-enum class TPropKind { Integer, Int64, Float, Text, Event, Enumeration, Boolean, Set, Object };
+enum class TPropKind {
+  Integer,
+  Int64,
+  Float,
+  Text,
+  Event,
+  Enumeration,
+  Boolean,
+  Set,
+  Object,
+  Strings,  // a list of strings, stored as a list value of string values
+};
 
 struct TPropInfo {
   std::string_view name;
@@ -92,10 +105,13 @@ struct TPropInfo {
   void (*setText)(TObject&, std::string_view) = nullptr;
   void (*setEvent)(TObject&, TNotifyEvent) = nullptr;
   void (*setObject)(TObject&, TObject*) = nullptr;
+  void (*setStrings)(TObject&, std::span<const std::string>) = nullptr;
   // The object an Object property holds (a collection or another sub-object).
   TPersistent* (*getObject)(TObject&) = nullptr;
 
-  bool HasSetter() const { return setOrdinal || setFloat || setText || setEvent || setObject; }
+  bool HasSetter() const {
+    return setOrdinal || setFloat || setText || setEvent || setObject || setStrings;
+  }
 };
 
 struct TFieldInfo {
@@ -118,6 +134,7 @@ struct TClassInfo {
   std::span<const TPropInfo> properties;
   std::span<const TFieldInfo> fields;
   std::span<const THandlerInfo> handlers;
+  std::span<const TPropInfo> storedProperties;
   // Property names that descriptions of older versions store for objects of this class and
   // that the reader passes over.
   std::span<const std::string_view> skippedProperties;
@@ -191,6 +208,11 @@ constexpr TPropInfo Property(std::string_view name) {
     p.enumInfo = &TypeInfoOf(typename typeinfo_detail::IsSet<A>::Element{});
     p.setOrdinal = [](TObject& o, int64_t v) {
       (static_cast<C&>(o).*Setter)(A::FromBits(uint32_t(v)));
+    };
+  } else if constexpr (std::is_same_v<A, std::span<const std::string>>) {
+    p.kind = TPropKind::Strings;
+    p.setStrings = [](TObject& o, std::span<const std::string> v) {
+      (static_cast<C&>(o).*Setter)(v);
     };
   } else if constexpr (std::is_same_v<A, TNotifyEvent>) {
     p.kind = TPropKind::Event;

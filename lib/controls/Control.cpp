@@ -12,6 +12,7 @@ constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetWidth>("Width"),     Property<&TControl::SetHeight>("Height"),
     Property<&TControl::SetVisible>("Visible"), Property<&TControl::SetEnabled>("Enabled"),
     Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
+    Property<&TControl::SetAlign>("Align"),
 };
 // Colours may be stored by name wherever a control publishes one.
 const TIntegerConstantsRegistration kColorNames(ColorConstants());
@@ -46,6 +47,12 @@ void TControl::SetEnabled(bool enabled) {
   Assign(enabled_, enabled, TControlAspect::Enabled);
 }
 
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (parent_) parent_->AlignControls();
+}
+
 void TControl::SetText(std::string_view text) {
   Assign(text_, std::string(text), TControlAspect::Text);
 }
@@ -77,6 +84,10 @@ void TControl::Changed(TControlAspect aspect) {
   // Whether a control takes part in focus moves depends on these; its parent keeps that list.
   if (parent_ && (aspect == TControlAspect::Visible || aspect == TControlAspect::Enabled))
     parent_->Changed(TControlAspect::TabOrder);
+  // An aligned control's own size decides where the next ones go.
+  if (parent_ && align_ != alNone &&
+      (aspect == TControlAspect::Bounds || aspect == TControlAspect::Visible))
+    parent_->AlignControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,6 +120,7 @@ void TWinControl::ApplyChildOrder() const {
 void TWinControl::Loaded() {
   ApplyChildOrder();
   TControl::Loaded();
+  AlignControls();
 }
 
 void TWinControl::SetTabOrder(int32_t order) {
@@ -156,12 +168,63 @@ void TWinControl::HandleNeeded() {
 
 void TWinControl::ClientResized(int32_t dx, int32_t dy) {
   for (TControl* c : Controls()) {
+    if (c->Align() != alNone) continue;
     const TAnchors a = c->Anchors();
     int32_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
     if (a.Contains(akRight)) (a.Contains(akLeft) ? width : left) += dx;
     if (a.Contains(akBottom)) (a.Contains(akTop) ? height : top) += dy;
     c->SetBounds(left, top, std::max(width, 0), std::max(height, 0));
   }
+}
+
+void TWinControl::ClientAreaAllocated(int32_t width, int32_t height) {
+  if (clientWidth_ >= 0 && (width != clientWidth_ || height != clientHeight_))
+    ClientResized(width - clientWidth_, height - clientHeight_);
+  clientWidth_ = width;
+  clientHeight_ = height;
+  AlignControls();
+}
+
+void TWinControl::AlignControls() {
+  if (aligning_ || ComponentState().Contains(csLoading) ||
+      ComponentState().Contains(csDestroying))
+    return;
+  const std::vector<TControl*>& children = Controls();
+  if (std::none_of(children.begin(), children.end(),
+                   [](const TControl* c) { return c->Align() != alNone; }))
+    return;
+  aligning_ = true;
+  int32_t left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  for (const TAlign kind : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* c : children) {
+      if (c->Align() != kind || !c->Visible()) continue;
+      const int32_t width = std::max(right - left, 0), height = std::max(bottom - top, 0);
+      switch (kind) {
+        case alTop:
+          c->SetBounds(left, top, width, c->Height());
+          top += c->Height();
+          break;
+        case alBottom:
+          c->SetBounds(left, bottom - c->Height(), width, c->Height());
+          bottom -= c->Height();
+          break;
+        case alLeft:
+          c->SetBounds(left, top, c->Width(), height);
+          left += c->Width();
+          break;
+        case alRight:
+          c->SetBounds(right - c->Width(), top, c->Width(), height);
+          right -= c->Width();
+          break;
+        case alClient:
+          c->SetBounds(left, top, width, height);
+          break;
+        case alNone:
+          break;
+      }
+    }
+  }
+  aligning_ = false;
 }
 
 void TWinControl::Changed(TControlAspect aspect) {
@@ -187,6 +250,7 @@ void TWinControl::InsertControl(TControl& control) {
   if (handle_ && control.InheritsFrom(TWinControl::classInfo))
     static_cast<TWinControl&>(control).HandleNeeded();
   Changed(TControlAspect::TabOrder);
+  if (control.Align() != alNone) AlignControls();
 }
 
 void TWinControl::RemoveControl(TControl& control) {
@@ -198,6 +262,7 @@ void TWinControl::RemoveControl(TControl& control) {
     if (it != controls_.rend()) controls_.erase(std::next(it).base());
   }
   Changed(TControlAspect::TabOrder);
+  if (control.Align() != alNone) AlignControls();
 }
 
 void TWinControl::MoveControl(TControl& control, int position) {

@@ -15,6 +15,12 @@ namespace classlib {
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 PUBLISHED_ENUM(TAnchorKind, "akLeft", "akTop", "akRight", "akBottom")
 using TAnchors = TSet<TAnchorKind>;
+// Which side of its parent's client area a control fills, or the rest of it (alClient).
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+PUBLISHED_ENUM(TAlign, "alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient")
+// How a text lies in its control.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+PUBLISHED_ENUM(TAlignment, "taLeftJustify", "taRightJustify", "taCenter")
 
 class TWinControl;
 
@@ -42,6 +48,8 @@ class TControl : public TComponent {
   void SetEnabled(bool enabled);
   TAnchors Anchors() const { return anchors_; }
   void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
   int32_t Tag() const { return tag_; }
   void SetTag(int32_t tag) { tag_ = tag; }
   // The background: a form's client area, a button's face, a field's text area. Published by
@@ -70,6 +78,9 @@ class TControl : public TComponent {
     field = std::move(value);
     Changed(aspect);
   }
+  // Events report what the program or the user did, not what reading a description set up:
+  // handlers must not run on a form whose fields are not all set yet.
+  bool Loading() const { return ComponentState().Contains(csLoading); }
   std::string text_;
 
  private:
@@ -78,6 +89,7 @@ class TControl : public TComponent {
   bool visible_ = true;
   bool enabled_ = true;
   TAnchors anchors_{akLeft, akTop};
+  TAlign align_ = alNone;
   int32_t tag_ = 0;
   TColor color_ = clDefault;
   TWinControl* parent_ = nullptr;
@@ -110,6 +122,16 @@ class TWinControl : public TControl {
   // Moves and sizes children anchored to the right or bottom edge after the client area changed
   // size by (dx, dy).
   void ClientResized(int32_t dx, int32_t dy);
+  // The size of the client area, where the children sit: the control's own size until its
+  // widget says what the toolkit gave it.
+  int32_t ClientWidth() const { return clientWidth_ >= 0 ? clientWidth_ : Width(); }
+  int32_t ClientHeight() const { return clientHeight_ >= 0 ? clientHeight_ : Height(); }
+  // The toolkit gave the client area this size: anchored children follow, aligned ones fill.
+  void ClientAreaAllocated(int32_t width, int32_t height);
+  // Places the aligned children: first those on the top, then the bottom, the left and the
+  // right side, each kind in the order of the children, each taking its side of what the ones
+  // before it left; alClient children take the rest.
+  void AlignControls();
 
   void Loaded() override;
 
@@ -128,6 +150,8 @@ class TWinControl : public TControl {
 
   int32_t tabOrder_ = -1;
   int32_t lastTabOrder_ = -1;
+  int32_t clientWidth_ = -1, clientHeight_ = -1;
+  bool aligning_ = false;
   bool tabStop_ = true;
   // The children in order; while reorder_ exists (children have been moved and nobody has
   // asked for the list since), it holds the order and controls_ is out of date.

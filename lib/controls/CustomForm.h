@@ -87,8 +87,6 @@ class TCustomForm : public TWinControl {
   const std::string& LibVersion() const { return libVersion_; }
   void SetLibVersion(std::string_view v) { libVersion_ = v; }
   // The whole inside of the window is client area.
-  int32_t ClientWidth() const { return Width(); }
-  int32_t ClientHeight() const { return Height(); }
   void SetClientWidth(int32_t v) { SetWidth(v); }
   void SetClientHeight(int32_t v) { SetHeight(v); }
   int32_t ModalResult() const { return modalResult_; }

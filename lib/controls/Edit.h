@@ -11,8 +11,6 @@ PUBLISHED_ENUM(TEchoMode, "emNormal", "emNone", "emPassword")
 // A control's frame: the first two members of a form's border style.
 enum class TBorderStyle { None, Single };
 PUBLISHED_ENUM(TBorderStyle, "bsNone", "bsSingle")
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-PUBLISHED_ENUM(TAlignment, "taLeftJustify", "taRightJustify", "taCenter")
 
 // A single-line text field.
 class TEdit : public TWinControl {

@@ -5,8 +5,11 @@
 // handle reads the control's properties and reports what the user does back to the control.
 // Without a widget set (a tool, a test without a display) controls are plain data.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+
+#include "controls/MessageKinds.h"
 
 namespace classlib {
 
@@ -14,10 +17,32 @@ class TWinControl;
 class TCustomForm;
 class TButton;
 class TEdit;
+class TLabel;
+class TCheckBox;
+class TRadioButton;
+class TGroupBox;
+class TPanel;
+class TMemo;
+class TListBox;
+class TTrackBar;
+class TProgressBar;
 struct TIconImage;
 
 // What changed on a control, for its handle to bring the widget up to date.
-enum class TControlAspect { Bounds, Text, Visible, Enabled, TabOrder, Style, Icon, Color };
+// State is what the user changes besides the text (a check mark, a slider's place, the picked
+// item); Items the content of a list.
+enum class TControlAspect {
+  Bounds,
+  Text,
+  Visible,
+  Enabled,
+  TabOrder,
+  Style,
+  Icon,
+  Color,
+  State,
+  Items
+};
 
 class TControlHandle {
  public:
@@ -52,6 +77,15 @@ class TWidgetSet {
   virtual std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TButton& button) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TLabel& label) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TCheckBox& checkBox) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TRadioButton& radioButton) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TGroupBox& groupBox) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TPanel& panel) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TMemo& memo) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) = 0;
 
   // Dispatches every pending event without blocking.
   virtual void ProcessPendingEvents() = 0;
@@ -63,6 +97,11 @@ class TWidgetSet {
   // A modal error box with OK (the default) and, when asked for, Cancel.
   virtual TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
                                          bool withCancel) = 0;
+  // A modal message box with the buttons asked for (OK when none is), the first of them the
+  // default; answers the modal result of the button pressed. Closing the box without a button
+  // answers Cancel, or else No, or else OK, whichever the box offers first in that order.
+  virtual int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
+                                 TMsgDlgButtons buttons) = 0;
 };
 
 // The widget set in use, or null.

@@ -47,6 +47,8 @@ std::string Takes(const TPropInfo& p) {
       return members("a set of ");
     case TPropKind::Object:
       return p.getObject ? "a collection" : "nil or the name of a component";
+    case TPropKind::Strings:
+      return "a list of strings";
   }
   return {};
 }
@@ -121,12 +123,17 @@ class TChecker final : public TStreamSink {
     if (frame.cls->SkipsProperty(name)) return;
     TSuggestion suggestion(name);
     for (const TClassInfo* c = cls; c; c = c->parent)
-      for (const TPropInfo& p : c->properties) suggestion.Consider(p.name);
+      for (auto table : {c->properties, c->storedProperties})
+        for (const TPropInfo& p : table) suggestion.Consider(p.name);
     Fault(Format(msg::UnknownProperty, {name}) + " in class " + std::string(cls->name) +
           suggestion.Text());
   }
 
   void Scalar(const TStreamValue& v) override {
+    if (const TPropInfo* list = frames_.back().strings) {
+      if (!IsText(v.tag)) Refused(*list);
+      return;
+    }
     const TPropInfo* p = TakeProperty();
     if (!p || ReadOnly(*p)) return;
     const bool integer32 = IsInteger32Tag(v.tag);
@@ -143,8 +150,7 @@ class TChecker final : public TStreamSink {
         accepted = integer32 || v.tag == vaInt64 || v.tag == vaExtended;
         break;
       case TPropKind::Text:
-        accepted =
-            v.tag == vaString || v.tag == vaLString || v.tag == vaWString || v.tag == vaUString;
+        accepted = IsText(v.tag);
         break;
       case TPropKind::Boolean:
         accepted = v.tag == vaFalse || v.tag == vaTrue;
@@ -161,12 +167,14 @@ class TChecker final : public TStreamSink {
         accepted = v.tag == vaNil || !Identifier(v).empty();
         break;
       case TPropKind::Set:
+      case TPropKind::Strings:
         break;
     }
     if (!accepted) Refused(*p);
   }
 
   void BeginSet() override {
+    RefusedInList();
     const TPropInfo* p = TakeProperty();
     TFrame frame{TFrame::Set};
     if (p && !ReadOnly(*p)) {
@@ -183,13 +191,22 @@ class TChecker final : public TStreamSink {
   void EndSet() override { frames_.pop_back(); }
 
   void BeginList() override {
-    // No property takes a list (one that is passed over may hold any).
-    if (const TPropInfo* p = TakeProperty(); p && !ReadOnly(*p)) Refused(*p);
-    frames_.push_back({TFrame::Nested});
+    // A string list takes a list of strings; no other property takes a list (one that is
+    // passed over may hold any).
+    RefusedInList();
+    TFrame frame{TFrame::Nested};
+    if (const TPropInfo* p = TakeProperty(); p && !ReadOnly(*p)) {
+      if (p->kind == TPropKind::Strings)
+        frame.strings = p;
+      else
+        Refused(*p);
+    }
+    frames_.push_back(frame);
   }
   void EndList() override { frames_.pop_back(); }
 
   void BeginCollection() override {
+    RefusedInList();
     // What a property holds is filled in as a collection, if it is one.
     if (const TPropInfo* p = TakeProperty()) {
       if (p->kind == TPropKind::Object && p->getObject) {
@@ -213,8 +230,17 @@ class TChecker final : public TStreamSink {
     const TClassInfo* cls = nullptr;       // Object: its class; null where it is not checked
     const TClassInfo* handlers = nullptr;  // Object: the class whose handlers its events name
     std::string_view name;
-    const TPropInfo* set = nullptr;  // Set: the property whose members these are
+    const TPropInfo* set = nullptr;      // Set: the property whose members these are
+    const TPropInfo* strings = nullptr;  // Nested: the string list whose strings these are
   };
+
+  static bool IsText(TValueType tag) {
+    return tag == vaString || tag == vaLString || tag == vaWString || tag == vaUString;
+  }
+  // A string list holds strings, not sets, lists or collections.
+  void RefusedInList() {
+    if (const TPropInfo* list = frames_.back().strings) Refused(*list);
+  }
 
   static bool IsComponentClass(const TClassInfo& c) {
     return c.create && c.InheritsFrom(TComponent::classInfo);

@@ -28,22 +28,4 @@ void TGtk2ButtonHandle::Clicked() {
   button_.Click();
 }
 
-std::string MnemonicLabel(std::string_view caption) {
-  std::string label;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    const char c = caption[i];
-    if (c == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
-      label += '&';
-      ++i;
-    } else if (c == '&') {
-      label += '_';
-    } else if (c == '_') {
-      label += "__";
-    } else {
-      label += c;
-    }
-  }
-  return label;
-}
-
 }  // namespace classlib

@@ -21,8 +21,4 @@ class TGtk2ButtonHandle : public TGtk2ControlHandle {
   GtkWidget* gtkButton_;
 };
 
-// A caption's "&x" marks x as the mnemonic and "&&" stands for "&"; GTK writes those "_x" and
-// "&", and a plain "_" as "__".
-std::string MnemonicLabel(std::string_view caption);
-
 }  // namespace classlib

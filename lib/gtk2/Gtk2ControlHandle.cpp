@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gtk2/WidgetSetCast.h"
+
 namespace classlib {
 
 namespace {
@@ -17,7 +19,7 @@ TGtk2ControlHandle::TGtk2ControlHandle(TWinControl& control, GtkWidget* outer,
 }
 
 TGtk2ControlHandle::~TGtk2ControlHandle() {
-  for (const Connection& c : connections_) g_signal_handler_disconnect(c.widget, c.id);
+  for (const Connection& c : connections_) g_signal_handler_disconnect(c.instance, c.id);
   g_object_set_data(G_OBJECT(outer_), kControlKey, nullptr);
   g_object_set_data(G_OBJECT(focusWidget_), kControlKey, nullptr);
   gtk_widget_destroy(outer_);
@@ -30,6 +32,8 @@ void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   UpdateText();
   UpdateStyle();
   UpdateColor();
+  UpdateItems();
+  UpdateState();
   UpdateBounds();
   gtk_widget_set_sensitive(outer_, control_.Enabled());
   if (control_.Visible()) gtk_widget_show(outer_);
@@ -49,7 +53,12 @@ void TGtk2ControlHandle::Update(TControlAspect aspect) {
       return control_.Visible() ? gtk_widget_show(outer_) : gtk_widget_hide(outer_);
     case TControlAspect::Enabled:
       return gtk_widget_set_sensitive(outer_, control_.Enabled());
+    case TControlAspect::State:
+      return UpdateState();
+    case TControlAspect::Items:
+      return UpdateItems();
     case TControlAspect::TabOrder:
+      return UpdateTabOrder();
     case TControlAspect::Icon:
       return;
   }
@@ -70,6 +79,37 @@ TWinControl* TGtk2ControlHandle::ControlOf(GtkWidget* widget) {
     if (auto* control = static_cast<TWinControl*>(g_object_get_data(G_OBJECT(widget), kControlKey)))
       return control;
   return nullptr;
+}
+
+void SetFocusChain(GtkContainer* clientArea, const TWinControl& control) {
+  // Built from the back, since appending walks the whole list each time.
+  GList* chain = nullptr;
+  const std::vector<TWinControl*> order = control.TabList();
+  for (auto child = order.rbegin(); child != order.rend(); ++child) {
+    auto* handle = WidgetSetCast<TGtk2ControlHandle>((*child)->Handle());
+    if (handle && ((*child)->TabStop() || !(*child)->Controls().empty()))
+      chain = g_list_prepend(chain, handle->Outer());
+  }
+  gtk_container_set_focus_chain(clientArea, chain);
+  g_list_free(chain);
+}
+
+std::string MnemonicLabel(std::string_view caption) {
+  std::string label;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      label += '&';
+      ++i;
+    } else if (c == '&') {
+      label += '_';
+    } else if (c == '_') {
+      label += "__";
+    } else {
+      label += c;
+    }
+  }
+  return label;
 }
 
 }  // namespace classlib

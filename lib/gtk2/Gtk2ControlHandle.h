@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/Control.h"
@@ -36,13 +38,18 @@ class TGtk2ControlHandle : public TControlHandle {
   virtual void UpdateText() {}
   virtual void UpdateStyle() {}
   virtual void UpdateColor() {}
+  virtual void UpdateState() {}
+  virtual void UpdateItems() {}
+  virtual void UpdateTabOrder() {}
 
-  // Connects the member `Member` of the derived handle `self` to `signal` of `widget`, guarded
+  // Connects the member `Member` of the derived handle `self` to `signal` of `instance` (a
+  // widget, or an object that belongs to one), guarded
   // (GuardedSignal.h); the handle disconnects it again before it destroys its widgets, so that
   // nothing calls back into a handle being destroyed.
   template <auto Member, class Handle>
-  void Connect(GtkWidget* widget, const char* signal, Handle& self, bool after = false) {
-    connections_.push_back({widget, TGuardedSignal<Member>::Connect(widget, signal, self, after)});
+  void Connect(gpointer instance, const char* signal, Handle& self, bool after = false) {
+    connections_.push_back(
+        {instance, TGuardedSignal<Member>::Connect(instance, signal, self, after)});
   }
 
   TWinControl& control_;
@@ -52,10 +59,18 @@ class TGtk2ControlHandle : public TControlHandle {
 
  private:
   struct Connection {
-    GtkWidget* widget;
+    gpointer instance;
     gulong id;
   };
   std::vector<Connection> connections_;
 };
+
+// Makes Tab and Shift+Tab on `clientArea` follow the tab order of `control`'s children, and
+// wrap around at either end. Containers take part so that the focus goes into them.
+void SetFocusChain(GtkContainer* clientArea, const TWinControl& control);
+
+// A caption's "&x" marks x as the mnemonic and "&&" stands for "&"; GTK writes those "_x" and
+// "&", and a plain "_" as "__".
+std::string MnemonicLabel(std::string_view caption);
 
 }  // namespace classlib

@@ -92,6 +92,9 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
       return UpdateIconList();
     case TControlAspect::Color:
       return ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
+    case TControlAspect::State:
+    case TControlAspect::Items:
+      return;
   }
 }
 
@@ -168,16 +171,7 @@ void TGtk2FormHandle::UpdateStyle() {
 }
 
 void TGtk2FormHandle::UpdateFocusChain() {
-  // Tab and Shift+Tab follow the tab order and wrap around at either end.
-  // Built from the back, since appending walks the whole list each time.
-  GList* chain = nullptr;
-  const std::vector<TWinControl*> order = form_.TabList();
-  for (auto control = order.rbegin(); control != order.rend(); ++control) {
-    auto* handle = WidgetSetCast<TGtk2ControlHandle>((*control)->Handle());
-    if (handle && (*control)->TabStop()) chain = g_list_prepend(chain, handle->Outer());
-  }
-  gtk_container_set_focus_chain(GTK_CONTAINER(layout_), chain);
-  g_list_free(chain);
+  SetFocusChain(GTK_CONTAINER(layout_), form_);
 }
 
 void TGtk2FormHandle::UpdateIconList() {
@@ -205,6 +199,7 @@ void TGtk2FormHandle::ClientAllocated(GtkAllocation* allocation) {
   clientWidth_ = width;
   clientHeight_ = height;
   form_.SetBounds(form_.Left(), form_.Top(), width, height);
+  form_.AlignControls();
 }
 
 void TGtk2FormHandle::Realized() {

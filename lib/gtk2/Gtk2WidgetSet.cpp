@@ -14,8 +14,17 @@
 #include "base/DebugLog.h"
 #include "gtk2/DisplayLoss.h"
 #include "gtk2/Gtk2Button.h"
+#include "controls/Button.h"
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
+#include "gtk2/Gtk2GroupBox.h"
+#include "gtk2/Gtk2Label.h"
+#include "gtk2/Gtk2ListBox.h"
+#include "gtk2/Gtk2Memo.h"
+#include "gtk2/Gtk2Panel.h"
+#include "gtk2/Gtk2ProgressBar.h"
+#include "gtk2/Gtk2Toggle.h"
+#include "gtk2/Gtk2TrackBar.h"
 #include "gtk2/Gtk2WindowIcon.h"
 
 namespace classlib {
@@ -114,6 +123,42 @@ std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TEdit& edit) {
   return std::make_unique<TGtk2EditHandle>(edit);
 }
 
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TLabel& label) {
+  return std::make_unique<TGtk2LabelHandle>(label);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TCheckBox& checkBox) {
+  return std::make_unique<TGtk2CheckBoxHandle>(checkBox);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TRadioButton& radioButton) {
+  return std::make_unique<TGtk2RadioButtonHandle>(radioButton);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TGroupBox& groupBox) {
+  return std::make_unique<TGtk2GroupBoxHandle>(groupBox);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TPanel& panel) {
+  return std::make_unique<TGtk2PanelHandle>(panel);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TMemo& memo) {
+  return std::make_unique<TGtk2MemoHandle>(memo);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TListBox& listBox) {
+  return std::make_unique<TGtk2ListBoxHandle>(listBox);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TTrackBar& trackBar) {
+  return std::make_unique<TGtk2TrackBarHandle>(trackBar);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TProgressBar& progressBar) {
+  return std::make_unique<TGtk2ProgressBarHandle>(progressBar);
+}
+
 void TGtk2WidgetSet::ProcessPendingEvents() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
@@ -152,6 +197,45 @@ TMessageBoxAnswer TGtk2WidgetSet::ShowErrorBox(std::string_view caption, std::st
   return response == GTK_RESPONSE_OK       ? TMessageBoxAnswer::Ok
          : response == GTK_RESPONSE_CANCEL ? TMessageBoxAnswer::Cancel
                                            : TMessageBoxAnswer::Other;
+}
+
+int32_t TGtk2WidgetSet::ShowMessageBox(std::string_view caption, std::string_view text,
+                                       TMsgDlgType type, TMsgDlgButtons buttons) {
+  if (buttons.Empty()) buttons.Include(mbOK);
+  constexpr GtkMessageType kTypes[] = {GTK_MESSAGE_WARNING, GTK_MESSAGE_ERROR, GTK_MESSAGE_INFO,
+                                       GTK_MESSAGE_QUESTION};
+  struct TButtonKind {
+    TMsgDlgBtn button;
+    const char* stock;
+    int32_t result;
+  };
+  // The responses are the modal results, which the toolkit's own (all negative) cannot be.
+  constexpr TButtonKind kButtons[] = {{mbYes, GTK_STOCK_YES, mrYes},
+                                      {mbNo, GTK_STOCK_NO, mrNo},
+                                      {mbOK, GTK_STOCK_OK, mrOk},
+                                      {mbCancel, GTK_STOCK_CANCEL, mrCancel}};
+  GtkWindow* parent = noTransient_ ? nullptr : ActiveWindow();
+  const std::string message(text);
+  GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, kTypes[type], GTK_BUTTONS_NONE,
+                                          "%s", message.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
+  GtkWidget* first = nullptr;
+  int32_t firstResult = mrNone;
+  for (const TButtonKind& kind : kButtons) {
+    if (!buttons.Contains(kind.button)) continue;
+    GtkWidget* button = gtk_dialog_add_button(GTK_DIALOG(box), kind.stock, kind.result);
+    if (!first) {
+      first = button;
+      firstResult = kind.result;
+    }
+  }
+  // The first button is the default: Return answers it.
+  gtk_dialog_set_default_response(GTK_DIALOG(box), firstResult);
+  gtk_widget_grab_focus(first);
+  const int response = gtk_dialog_run(GTK_DIALOG(box));
+  gtk_widget_destroy(box);
+  if (response > 0) return response;
+  return buttons.Contains(mbCancel) ? mrCancel : buttons.Contains(mbNo) ? mrNo : mrOk;
 }
 
 }  // namespace classlib

@@ -18,6 +18,15 @@ class TGtk2WidgetSet : public TWidgetSet {
   std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) override;
   std::unique_ptr<TControlHandle> CreateHandle(TButton& button) override;
   std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TLabel& label) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TCheckBox& checkBox) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TRadioButton& radioButton) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TGroupBox& groupBox) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TPanel& panel) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TMemo& memo) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) override;
 
   void ProcessPendingEvents() override;
   void WaitForEvent() override;
@@ -26,6 +35,8 @@ class TGtk2WidgetSet : public TWidgetSet {
   std::unique_ptr<TWindowIcon> CreateWindowIcon(const TIconImage& image) override;
   TMessageBoxAnswer ShowErrorBox(std::string_view caption, std::string_view text,
                                  bool withCancel) override;
+  int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
+                         TMsgDlgButtons buttons) override;
 
  private:
   // "--no-transient" was given: modal windows are not kept above the window they belong to.

@@ -192,8 +192,9 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
       &TReader::ReadIntegerValue, &TReader::ReadInt64Value, &TReader::ReadFloatValue,
       &TReader::ReadTextValue,    &TReader::ReadEventValue, &TReader::ReadEnumerationValue,
       &TReader::ReadBooleanValue, &TReader::ReadSetValue,   &TReader::ReadReferenceValue,
+      &TReader::ReadStringsValue,
   };
-  static_assert(std::size(kDecoders) == size_t(TPropKind::Object) + 1);
+  static_assert(std::size(kDecoders) == size_t(TPropKind::Strings) + 1);
   (this->*kDecoders[size_t(property.kind)])(instance, property, storedName, ReadValueType());
 }
 
@@ -277,6 +278,21 @@ void TReader::ReadReferenceValue(TPersistent& instance, const TPropInfo& propert
   if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
   fixups_.push_back({&instance, &property, storedName, root_, name});
   Report(storedName, name);
+}
+
+void TReader::ReadStringsValue(TPersistent& instance, const TPropInfo& property,
+                               std::string_view storedName, TValueType type) {
+  if (type != vaList) InvalidValue();
+  TNestingLevel level(depth_);
+  std::vector<std::string> lines;
+  while (NextValueType() != vaNull) lines.push_back(ReadText(ReadValueType()));
+  ReadValueType();
+  property.setStrings(instance, lines);
+  if (observer) {
+    std::string shown = "(";
+    for (const std::string& line : lines) shown.append(shown.size() > 1 ? ", \"" : "\"").append(line) += '"';
+    Report(storedName, shown + ")");
+  }
 }
 
 void TReader::ReadCollection(TCollection& collection) {

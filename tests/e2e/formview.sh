@@ -49,10 +49,10 @@ case_faults_in_the_text() {
   printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$CASE_DIR/bad.txt"
   view_fails "a bad text" "$CASE_DIR/bad.txt" 1 "$CASE_DIR/bad.txt:2:10: unexpected character"
   # Every fault that reading would refuse, each at its place, before any window.
-  printf 'TForm1 Form1 {\n  TMemo Memo1 {}\n  TButton Button1 {\n    Foo = 1\n    Capton = "x"\n  }\n}\n' \
+  printf 'TForm1 Form1 {\n  TGauge Gauge1 {}\n  TButton Button1 {\n    Foo = 1\n    Capton = "x"\n  }\n}\n' \
     >"$CASE_DIR/unknown.txt"
   view_fails "an unknown class and properties" "$CASE_DIR/unknown.txt" 1 \
-    "$CASE_DIR/unknown.txt:2:3: Class \"TMemo\" not found
+    "$CASE_DIR/unknown.txt:2:3: Class \"TGauge\" not found
 $CASE_DIR/unknown.txt:4:5: Unknown property: \"Foo\" in class TButton
 $CASE_DIR/unknown.txt:5:5: Unknown property: \"Capton\" in class TButton (did you mean \"Caption\"?)"
 }

@@ -1,0 +1,26 @@
+#include "application/Dialogs.h"
+
+#include <cstdio>
+#include <string>
+
+#include "application/Application.h"
+#include "controls/Button.h"
+#include "controls/WidgetSet.h"
+
+namespace classlib {
+
+void ShowMessage(std::string_view text) {
+  MessageDlg(text, mtInformation, {mbOK});
+}
+
+int32_t MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  const std::string title = Application ? Application->Title() : std::string();
+  if (!WidgetSet()) {
+    std::printf("%s\n", std::string(text).c_str());
+    std::fflush(stdout);
+    return mrNone;
+  }
+  return WidgetSet()->ShowMessageBox(title, text, type, buttons);
+}
+
+}  // namespace classlib

@@ -1,0 +1,27 @@
+#include "controls/CheckBox.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TCheckBox::SetCaption>("Caption"),   Property<&TCheckBox::SetChecked>("Checked"),
+    Property<&TCheckBox::SetOnClick>("OnClick"),   Property<&TCheckBox::SetOnChange>("OnChange"),
+    Property<&TCheckBox::SetTabOrder>("TabOrder"), Property<&TCheckBox::SetTabStop>("TabStop"),
+};
+}  // namespace
+
+constinit const TClassInfo TCheckBox::classInfo{.name = "TCheckBox",
+                                                .parent = &TToggleControl::classInfo,
+                                                .create = CreatorOf<TCheckBox>(),
+                                                .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TCheckBox::classInfo);
+}  // namespace
+
+std::unique_ptr<TControlHandle> TCheckBox::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

@@ -1,0 +1,33 @@
+#include "controls/GroupBox.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TGroupBox::SetCaption>("Caption"),
+    Property<&TGroupBox::SetColor>("Color"),
+    Property<&TGroupBox::SetTabOrder>("TabOrder"),
+    Property<&TGroupBox::SetTabStop>("TabStop"),
+};
+}  // namespace
+
+constinit const TClassInfo TGroupBox::classInfo{.name = "TGroupBox",
+                                                .parent = &TWinControl::classInfo,
+                                                .create = CreatorOf<TGroupBox>(),
+                                                .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TGroupBox::classInfo);
+}  // namespace
+
+// The focus goes to the controls inside, not to the frame.
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(false);
+}
+
+std::unique_ptr<TControlHandle> TGroupBox::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

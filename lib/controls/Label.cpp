@@ -1,0 +1,40 @@
+#include "controls/Label.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TLabel::SetCaption>("Caption"),   Property<&TLabel::SetAlignment>("Alignment"),
+    Property<&TLabel::SetWordWrap>("WordWrap"), Property<&TLabel::SetAutoSize>("AutoSize"),
+    Property<&TLabel::SetColor>("Color"),
+};
+}  // namespace
+
+constinit const TClassInfo TLabel::classInfo{.name = "TLabel",
+                                             .parent = &TWinControl::classInfo,
+                                             .create = CreatorOf<TLabel>(),
+                                             .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TLabel::classInfo);
+}  // namespace
+
+TLabel::TLabel(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(false);
+}
+
+void TLabel::NaturalSize(int32_t width, int32_t height) {
+  if (!autoSize_) return;
+  // A side the label is aligned to decides that side's length.
+  const bool keepsWidth = wordWrap_ || Align() == alTop || Align() == alBottom ||
+                          Align() == alClient;
+  const bool keepsHeight = Align() == alLeft || Align() == alRight || Align() == alClient;
+  SetBounds(Left(), Top(), keepsWidth ? Width() : width, keepsHeight ? Height() : height);
+}
+
+std::unique_ptr<TControlHandle> TLabel::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

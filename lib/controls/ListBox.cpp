@@ -1,0 +1,60 @@
+#include "controls/ListBox.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Subobject<&TListBox::Items>("Items"),
+    Property<&TListBox::SetItemIndex>("ItemIndex"),
+    Property<&TListBox::SetSorted>("Sorted"),
+    Property<&TListBox::SetOnClick>("OnClick"),
+    Property<&TListBox::SetTabOrder>("TabOrder"),
+    Property<&TListBox::SetTabStop>("TabStop"),
+    Property<&TListBox::SetColor>("Color"),
+};
+}  // namespace
+
+constinit const TClassInfo TListBox::classInfo{.name = "TListBox",
+                                               .parent = &TWinControl::classInfo,
+                                               .create = CreatorOf<TListBox>(),
+                                               .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TListBox::classInfo);
+}  // namespace
+
+TListBox::TListBox(TComponent* owner)
+    : TWinControl(owner), items_(*this, &TListBox::ItemsChanged) {}
+
+void TListBox::SetItemIndex(int32_t index) {
+  // A description may store the index before the items.
+  if (!Loading() && (index < 0 || index >= items_.Count())) index = -1;
+  Assign(itemIndex_, index, TControlAspect::State);
+}
+
+void TListBox::Loaded() {
+  TWinControl::Loaded();
+  SetItemIndex(itemIndex_);
+}
+
+void TListBox::ItemsChanged(TObject& object) {
+  auto& listBox = static_cast<TListBox&>(object);
+  listBox.Changed(TControlAspect::Items);
+  if (listBox.itemIndex_ >= listBox.items_.Count() && !listBox.Loading())
+    listBox.SetItemIndex(-1);
+  else
+    listBox.Changed(TControlAspect::State);
+}
+
+void TListBox::Picked(int32_t index) {
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  onClick_(this);
+}
+
+std::unique_ptr<TControlHandle> TListBox::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

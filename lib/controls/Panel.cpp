@@ -1,0 +1,32 @@
+#include "controls/Panel.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TPanel::SetCaption>("Caption"),   Property<&TPanel::SetBevelOuter>("BevelOuter"),
+    Property<&TPanel::SetColor>("Color"),       Property<&TPanel::SetTabOrder>("TabOrder"),
+    Property<&TPanel::SetTabStop>("TabStop"),
+};
+}  // namespace
+
+constinit const TClassInfo TPanel::classInfo{.name = "TPanel",
+                                             .parent = &TWinControl::classInfo,
+                                             .create = CreatorOf<TPanel>(),
+                                             .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TPanel::classInfo);
+}  // namespace
+
+// The focus goes to the controls on the panel, not to the panel.
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  SetTabStop(false);
+}
+
+std::unique_ptr<TControlHandle> TPanel::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

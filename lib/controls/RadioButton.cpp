@@ -1,0 +1,47 @@
+#include "controls/RadioButton.h"
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TRadioButton::SetCaption>("Caption"),
+    Property<&TRadioButton::SetChecked>("Checked"),
+    Property<&TRadioButton::SetOnClick>("OnClick"),
+    Property<&TRadioButton::SetOnChange>("OnChange"),
+    Property<&TRadioButton::SetTabOrder>("TabOrder"),
+    Property<&TRadioButton::SetTabStop>("TabStop"),
+};
+}  // namespace
+
+constinit const TClassInfo TRadioButton::classInfo{.name = "TRadioButton",
+                                                   .parent = &TToggleControl::classInfo,
+                                                   .create = CreatorOf<TRadioButton>(),
+                                                   .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TRadioButton::classInfo);
+}  // namespace
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == Checked()) return;
+  // The one checked before goes off first, so that the group is never seen with two.
+  if (checked)
+    for (TRadioButton* other : Siblings()) other->SetChecked(false);
+  TToggleControl::SetChecked(checked);
+}
+
+std::vector<TRadioButton*> TRadioButton::Siblings() const {
+  std::vector<TRadioButton*> siblings;
+  if (!Parent()) return siblings;
+  for (TControl* c : Parent()->Controls())
+    if (c != this && c->InheritsFrom(TRadioButton::classInfo))
+      siblings.push_back(static_cast<TRadioButton*>(c));
+  return siblings;
+}
+
+std::unique_ptr<TControlHandle> TRadioButton::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

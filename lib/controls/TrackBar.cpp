@@ -1,0 +1,61 @@
+#include "controls/TrackBar.h"
+
+#include <algorithm>
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TTrackBar::SetMin>("Min"),
+    Property<&TTrackBar::SetMax>("Max"),
+    Property<&TTrackBar::SetPosition>("Position"),
+    Property<&TTrackBar::SetOrientation>("Orientation"),
+    Property<&TTrackBar::SetOnChange>("OnChange"),
+    Property<&TTrackBar::SetTabOrder>("TabOrder"),
+    Property<&TTrackBar::SetTabStop>("TabStop"),
+};
+}  // namespace
+
+constinit const TClassInfo TTrackBar::classInfo{.name = "TTrackBar",
+                                                .parent = &TWinControl::classInfo,
+                                                .create = CreatorOf<TTrackBar>(),
+                                                .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TTrackBar::classInfo);
+}  // namespace
+
+void TTrackBar::SetMin(int32_t v) {
+  Assign(min_, v, TControlAspect::State);
+  Clamp();
+}
+
+void TTrackBar::SetMax(int32_t v) {
+  Assign(max_, v, TControlAspect::State);
+  Clamp();
+}
+
+void TTrackBar::SetPosition(int32_t v) {
+  // A description may store the position before the range.
+  if (!Loading()) v = std::clamp(v, min_, std::max(min_, max_));
+  if (v == position_) return;
+  position_ = v;
+  Changed(TControlAspect::State);
+  if (!Loading()) onChange_(this);
+}
+
+void TTrackBar::Clamp() {
+  SetPosition(position_);
+}
+
+void TTrackBar::Loaded() {
+  TWinControl::Loaded();
+  Clamp();
+}
+
+std::unique_ptr<TControlHandle> TTrackBar::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

@@ -1,0 +1,18 @@
+#include "gtk2/Gtk2GroupBox.h"
+
+namespace classlib {
+
+TGtk2GroupBoxHandle::TGtk2GroupBoxHandle(TGroupBox& groupBox)
+    : TGtk2ContainerHandle(groupBox, gtk_frame_new(nullptr)),
+      groupBox_(groupBox),
+      label_(gtk_label_new(nullptr)) {
+  gtk_frame_set_label_widget(GTK_FRAME(outer_), label_);
+  gtk_container_add(GTK_CONTAINER(outer_), GTK_WIDGET(ClientArea()));
+  gtk_widget_show(label_);
+}
+
+void TGtk2GroupBoxHandle::UpdateText() {
+  gtk_label_set_text_with_mnemonic(GTK_LABEL(label_), MnemonicLabel(groupBox_.Caption()).c_str());
+}
+
+}  // namespace classlib

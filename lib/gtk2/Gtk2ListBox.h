@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controls/ListBox.h"
+#include "gtk2/Gtk2ControlHandle.h"
+
+namespace classlib {
+
+// A list box: a GtkTreeView of one text column without a header, over a GtkListStore, in a
+// GtkScrolledWindow that shows a vertical scroll bar when the items need one. A change of the
+// selection that the program did not make is the user's pick.
+class TGtk2ListBoxHandle : public TGtk2ControlHandle {
+ public:
+  explicit TGtk2ListBoxHandle(TListBox& listBox);
+  ~TGtk2ListBoxHandle() override;
+
+ protected:
+  void UpdateItems() override;
+  void UpdateState() override;
+  void UpdateColor() override;
+
+ private:
+  void SelectionChanged();
+
+  TListBox& listBox_;
+  GtkWidget* view_;
+  GtkListStore* store_;
+  GtkTreeSelection* selection_;
+  bool assigning_ = false;
+};
+
+}  // namespace classlib

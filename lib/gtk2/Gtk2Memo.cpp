@@ -1,0 +1,50 @@
+#include "gtk2/Gtk2Memo.h"
+
+#include "gtk2/Gtk2Colors.h"
+
+namespace classlib {
+
+TGtk2MemoHandle::TGtk2MemoHandle(TMemo& memo)
+    : TGtk2ControlHandle(memo, gtk_scrolled_window_new(nullptr, nullptr), gtk_text_view_new()),
+      memo_(memo),
+      view_(focusWidget_),
+      buffer_(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view_))) {
+  gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(outer_), GTK_SHADOW_IN);
+  gtk_container_add(GTK_CONTAINER(outer_), view_);
+  gtk_widget_show(view_);
+  Connect<&TGtk2MemoHandle::Changed>(buffer_, "changed", *this);
+}
+
+void TGtk2MemoHandle::UpdateText() {
+  assigning_ = true;
+  gtk_text_buffer_set_text(buffer_, memo_.Text().data(), gint(memo_.Text().size()));
+  assigning_ = false;
+}
+
+void TGtk2MemoHandle::UpdateStyle() {
+  gtk_text_view_set_editable(GTK_TEXT_VIEW(view_), !memo_.ReadOnly());
+  gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view_), !memo_.ReadOnly());
+  gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view_),
+                              memo_.WordWrap() ? GTK_WRAP_WORD_CHAR : GTK_WRAP_NONE);
+  const TScrollStyle bars = memo_.ScrollBars();
+  const auto policy = [](bool shown) { return shown ? GTK_POLICY_ALWAYS : GTK_POLICY_NEVER; };
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer_),
+                                 policy(bars == ssHorizontal || bars == ssBoth),
+                                 policy(bars == ssVertical || bars == ssBoth));
+}
+
+void TGtk2MemoHandle::UpdateColor() {
+  ApplyColor(view_, memo_.Color(), gtk_widget_modify_base);
+}
+
+void TGtk2MemoHandle::Changed() {
+  if (assigning_) return;
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer_, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer_, &start, &end, FALSE);
+  const std::string edited(text);
+  g_free(text);
+  memo_.TextEdited(edited);
+}
+
+}  // namespace classlib

@@ -1,0 +1,38 @@
+#include "gtk2/Gtk2TrackBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace classlib {
+
+TGtk2TrackBarHandle::TGtk2TrackBarHandle(TTrackBar& trackBar)
+    : TGtk2ControlHandle(trackBar, gtk_hscale_new_with_range(0, 10, 1), nullptr),
+      trackBar_(trackBar),
+      range_(GTK_RANGE(outer_)) {
+  gtk_scale_set_draw_value(GTK_SCALE(outer_), FALSE);
+  gtk_scale_set_digits(GTK_SCALE(outer_), 0);
+  gtk_range_set_round_digits(range_, 0);
+  gtk_range_set_increments(range_, 1, 2);
+  Connect<&TGtk2TrackBarHandle::ValueChanged>(outer_, "value-changed", *this);
+}
+
+void TGtk2TrackBarHandle::UpdateState() {
+  assigning_ = true;
+  // The toolkit's range needs a maximum above its minimum.
+  const int min = trackBar_.Min(), max = std::max(trackBar_.Max(), min + 1);
+  gtk_range_set_range(range_, min, max);
+  gtk_range_set_value(range_, trackBar_.Position());
+  assigning_ = false;
+}
+
+void TGtk2TrackBarHandle::UpdateStyle() {
+  gtk_orientable_set_orientation(GTK_ORIENTABLE(outer_), trackBar_.Orientation() == trVertical
+                                                             ? GTK_ORIENTATION_VERTICAL
+                                                             : GTK_ORIENTATION_HORIZONTAL);
+}
+
+void TGtk2TrackBarHandle::ValueChanged() {
+  if (!assigning_) trackBar_.Moved(int32_t(std::lround(gtk_range_get_value(range_))));
+}
+
+}  // namespace classlib
