@@ -58,7 +58,7 @@ class TApplication : public TComponent, public TFormHost {
   void IconChanged();
   const TWindowIcon* SmallIcon() const override { return smallIcon_.get(); }
   const TWindowIcon* LargeIcon() const override { return largeIcon_.get(); }
-  std::string Title() const;
+  std::string Title() const override;
   void SetTitle(std::string_view title) { title_ = title; }
   bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool v) { showMainForm_ = v; }

@@ -47,6 +47,8 @@ class TFormHost {
   // The application icon's window images, shared by every form without an icon of its own.
   virtual const TWindowIcon* SmallIcon() const = 0;
   virtual const TWindowIcon* LargeIcon() const = 0;
+  // What the application's message boxes are titled.
+  virtual std::string Title() const = 0;
 };
 TFormHost* FormHost();
 void SetFormHost(TFormHost* host);

@@ -16,9 +16,17 @@ TGtk2MemoHandle::TGtk2MemoHandle(TMemo& memo)
 }
 
 void TGtk2MemoHandle::UpdateText() {
+  // A caret at the end stays there, and in view: a log that grows shows its last lines.
+  GtkTextIter caret, end;
+  gtk_text_buffer_get_iter_at_mark(buffer_, &caret, gtk_text_buffer_get_insert(buffer_));
+  const bool atEnd = gtk_text_iter_is_end(&caret);
   assigning_ = true;
   gtk_text_buffer_set_text(buffer_, memo_.Text().data(), gint(memo_.Text().size()));
   assigning_ = false;
+  if (!atEnd) return;
+  gtk_text_buffer_get_end_iter(buffer_, &end);
+  gtk_text_buffer_place_cursor(buffer_, &end);
+  gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(view_), gtk_text_buffer_get_insert(buffer_));
 }
 
 void TGtk2MemoHandle::UpdateStyle() {

@@ -4,7 +4,7 @@
 #   whole body inside Guarded: no other file of the widget set may name G_CALLBACK or connect a
 #   signal itself;
 # - every other function handed to the C libraries as a callback (the display-loss and log
-#   handlers) is declared noexcept, or runs its body inside Guarded.
+#   handlers, a timer's source function) is declared noexcept, or runs its body inside Guarded.
 # Usage: callbacks-guarded.pl FILE...   Prints one line per finding and "N passed, N failed".
 use strict;
 use warnings;
@@ -23,6 +23,7 @@ for my $file (@ARGV) {
   my %callbacks;
   $callbacks{$1} = 1 while $uncommented =~ /XSetIOErrorHandler\((\w+)\)/g;
   $callbacks{$1} = 1 while $uncommented =~ /g_log_set_handler\([^;]*?,\s*(\w+),\s*\w+\)\s*;/gs;
+  $callbacks{$1} = 1 while $uncommented =~ /g_timeout_add\w*\([^;]*?,\s*&?(?:\w+::)?(\w+),\s*this/gs;
   for my $name (sort keys %callbacks) {
     # The definition: the name, its parameters, anything up to the body, the body to the first
     # closing brace at the start of a line.

@@ -1,10 +1,10 @@
-#include "application/Dialogs.h"
+#include "controls/Dialogs.h"
 
 #include <cstdio>
 #include <string>
 
-#include "application/Application.h"
 #include "controls/Button.h"
+#include "controls/CustomForm.h"
 #include "controls/WidgetSet.h"
 
 namespace classlib {
@@ -14,7 +14,7 @@ void ShowMessage(std::string_view text) {
 }
 
 int32_t MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
-  const std::string title = Application ? Application->Title() : std::string();
+  const std::string title = FormHost() ? FormHost()->Title() : std::string();
   if (!WidgetSet()) {
     std::printf("%s\n", std::string(text).c_str());
     std::fflush(stdout);

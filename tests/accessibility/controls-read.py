@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+# What a screen reader sees of the controls of the running program APP-NAME through AT-SPI:
+#   controls-read.py APP-NAME              one line a control: its role, its name or text, its
+#                                          state or value
+#   controls-read.py APP-NAME until LINE   the same, once one of those lines is LINE (or after
+#                                          10 s)
+#   controls-read.py APP-NAME where LINE   the middle of the control that the line LINE is about,
+#                                          "X Y" on the screen, once there is one (or nothing)
+# Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
+# "group: NAME", "push button: NAME", "text: LINE | LINE ...", "list: ITEM | ITEM ...,
+# selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE", "progress bar: VALUE", "dialog: NAME: TEXT".
+import sys
+import time
+
+import pyatspi
+
+
+def within_10_s(found):
+    """Asks found() every 50 ms until it answers something, for at most 10 s; gives the answer."""
+    for _ in range(200):
+        answer = found()
+        if answer:
+            return answer
+        time.sleep(0.05)
+    return None
+
+
+def application(name):
+    app = within_10_s(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                    if a is not None and a.name == name), None))
+    return app or sys.exit("no application %s on the accessibility bus" % name)
+
+
+def walk(node, found):
+    found.append(node)
+    for child in node:
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def value_of(node):
+    return "%g" % node.queryValue().currentValue
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def line_of(node, within_dialog):
+    role = node.getRole()
+    if role == pyatspi.ROLE_LABEL and not within_dialog:
+        # A group's own label is its name; an empty one is a panel's caption left out.
+        text = text_of(node)
+        parent = node.parent
+        return "label: %s" % text if text and not (parent and parent.name == text) else None
+    if role == pyatspi.ROLE_CHECK_BOX:
+        return "check box: %s, checked: %s" % (node.name, checked(node))
+    if role == pyatspi.ROLE_RADIO_BUTTON:
+        return "radio button: %s, checked: %s" % (node.name, checked(node))
+    if role == pyatspi.ROLE_PANEL and node.name:
+        return "group: %s" % node.name
+    if role == pyatspi.ROLE_PUSH_BUTTON and not within_dialog:
+        return "push button: %s" % node.name
+    if role == pyatspi.ROLE_TEXT:
+        return "text: %s" % text_of(node).replace("\n", " | ")
+    if role in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_LIST):
+        cells = [c for c in walk(node, [])[1:] if c.getRole() == pyatspi.ROLE_TABLE_CELL]
+        selected = [c.name for c in cells if c.getState().contains(pyatspi.STATE_SELECTED)]
+        return "list: %s, selected: %s" % (" | ".join(c.name for c in cells),
+                                           selected[0] if selected else "(none)")
+    if role == pyatspi.ROLE_SLIDER:
+        return "slider: %s" % value_of(node)
+    if role == pyatspi.ROLE_PROGRESS_BAR:
+        return "progress bar: %s" % value_of(node)
+    return None
+
+
+def view():
+    """The lines, each with the accessible it is about."""
+    lines = []
+    for window in application(sys.argv[1]):
+        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        dialog = window.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+        nodes = walk(window, [])
+        for cell in (n for n in nodes if n.getRole() == pyatspi.ROLE_TABLE_CELL):
+            lines.append(("item: %s, selected: %s" % (
+                cell.name, cell.getState().contains(pyatspi.STATE_SELECTED)), cell))
+        if dialog:
+            texts = [text_of(n) for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and text_of(n)]
+            lines.append(("dialog: %s: %s" % (window.name, " ".join(texts)), window))
+        for node in nodes:
+            line = line_of(node, dialog)
+            if line:
+                lines.append((line, node))
+    return lines
+
+
+def middle(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return "%d %d" % (box.x + box.width // 2, box.y + box.height // 2)
+
+
+command = sys.argv[2] if len(sys.argv) > 2 else ""
+if command == "until":
+    within_10_s(lambda: sys.argv[3] in [line for line, _ in view()])
+elif command == "where":
+    node = within_10_s(lambda: next((n for line, n in view() if line == sys.argv[3]), None))
+    if node:
+        print(middle(node))
+    sys.exit(0 if node else 1)
+print("\n".join(line for line, _ in view()))
