@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "controls/Button.h"  // the modal results
 #include "controls/MessageKinds.h"
 
 namespace classlib {

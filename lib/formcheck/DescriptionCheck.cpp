@@ -121,7 +121,8 @@ class TChecker final : public TStreamSink {
       rest.remove_prefix(dot + 1);
     }
     if (frame.cls->SkipsProperty(name)) return;
-    TSuggestion suggestion(name);
+    // On a path, the step that names nothing is the one to suggest for.
+    TSuggestion suggestion(rest.substr(0, rest.find('.')));
     for (const TClassInfo* c = cls; c; c = c->parent)
       for (auto table : {c->properties, c->storedProperties})
         for (const TPropInfo& p : table) suggestion.Consider(p.name);

@@ -1,0 +1,500 @@
+// The controls, the timer and the string lists as data, without a display: their published
+// properties read from descriptions and checked as reading refuses them, string lists, Align,
+// radio groups, ranges, and the timer on the GLib main loop.
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReadSupport.h"
+#include "RoundTrip.h"
+#include "base/ExceptionHook.h"
+#include "base/Strings.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/CustomForm.h"
+#include "controls/Dialogs.h"
+#include "controls/GroupBox.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/Memo.h"
+#include "controls/Panel.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "formcheck/DescriptionCheck.h"
+
+using namespace classlib;
+
+namespace {
+
+// A form read from `text` (the library's classes only), and what reading said.
+struct TReadForm {
+  std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  std::string error;
+  template <class T>
+  T& Get(std::string_view name) const {
+    TComponent* c = form->FindComponent(name);
+    EXPECT_NE(c, nullptr) << name;
+    EXPECT_TRUE(c && c->InheritsFrom(T::classInfo)) << name;
+    return *static_cast<T*>(c);
+  }
+};
+TReadForm ReadText(const std::string& text) {
+  TReadForm r;
+  r.error = ReadStream(*r.form, CompileText(text));
+  return r;
+}
+std::string Form(const std::string& body) {
+  return "TForm Form1 {\n  Width = 300\n  Height = 200\n" + body + "}\n";
+}
+
+// Counts the calls of a handler and remembers their senders.
+struct THandlerLog : TObject {
+  std::vector<TObject*> senders;
+  static void Note(TObject& self, TObject* sender) {
+    static_cast<THandlerLog&>(self).senders.push_back(sender);
+  }
+  TNotifyEvent Event() { return {this, &THandlerLog::Note}; }
+};
+
+}  // namespace
+
+// --- reading each control ---------------------------------------------------------------------
+
+TEST(Controls, ReadEveryPublishedPropertyFromADescription) {
+  const TReadForm r = ReadText(Form(R"(  TLabel Label1 {
+    Caption = "Reading"
+    Alignment = taCenter
+    WordWrap = true
+    AutoSize = false
+    Color = clRed
+  }
+  TCheckBox CheckBox1 { Caption = "Log"  Checked = true  TabOrder = 2 }
+  TGroupBox Units {
+    Caption = "Unit"
+    TRadioButton Celsius { Caption = "C"  Checked = true }
+    TRadioButton Fahrenheit { Caption = "F" }
+  }
+  TPanel Panel1 { BevelOuter = bvLowered  Caption = "P" }
+  TMemo Memo1 {
+    Lines.Strings = ("one", "two")
+    ReadOnly = true
+    WordWrap = false
+    ScrollBars = ssBoth
+  }
+  TListBox ListBox1 {
+    ItemIndex = 1
+    Items.Strings = ("b", "a", "c")
+    Sorted = true
+  }
+  TTrackBar TrackBar1 { Position = 8  Min = 1  Max = 10  Orientation = trVertical }
+  TProgressBar ProgressBar1 { Max = 50  Position = 25  Orientation = pbVertical }
+  TTimer Timer1 { Interval = 250  Enabled = false }
+)"));
+  ASSERT_EQ(r.error, "");
+  const auto& label = r.Get<TLabel>("Label1");
+  EXPECT_EQ(label.Caption(), "Reading");
+  EXPECT_EQ(label.Alignment(), taCenter);
+  EXPECT_TRUE(label.WordWrap());
+  EXPECT_FALSE(label.AutoSize());
+  EXPECT_EQ(label.Color(), clRed);
+  EXPECT_FALSE(label.TabStop()) << "a label takes no focus";
+  const auto& check = r.Get<TCheckBox>("CheckBox1");
+  EXPECT_EQ(check.Caption(), "Log");
+  EXPECT_TRUE(check.Checked());
+  EXPECT_EQ(check.TabOrder(), 2);
+  const auto& units = r.Get<TGroupBox>("Units");
+  EXPECT_EQ(units.Caption(), "Unit");
+  ASSERT_EQ(units.Controls().size(), 2u) << "nested records are the group's children";
+  EXPECT_TRUE(r.Get<TRadioButton>("Celsius").Checked());
+  EXPECT_FALSE(r.Get<TRadioButton>("Fahrenheit").Checked());
+  EXPECT_EQ(r.Get<TRadioButton>("Celsius").Parent(), &units);
+  EXPECT_EQ(r.Get<TPanel>("Panel1").BevelOuter(), bvLowered);
+  EXPECT_EQ(r.Get<TPanel>("Panel1").Caption(), "P");
+  auto& memo = r.Get<TMemo>("Memo1");
+  EXPECT_EQ(memo.Lines()->Lines(), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(memo.Text(), "one\ntwo");
+  EXPECT_TRUE(memo.ReadOnly());
+  EXPECT_FALSE(memo.WordWrap());
+  EXPECT_EQ(memo.ScrollBars(), ssBoth);
+  auto& list = r.Get<TListBox>("ListBox1");
+  EXPECT_EQ(list.Items()->Lines(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(list.ItemIndex(), 1) << "an index stored before the items";
+  EXPECT_TRUE(list.Sorted());
+  const auto& track = r.Get<TTrackBar>("TrackBar1");
+  EXPECT_EQ(track.Position(), 8) << "a position stored before the range";
+  EXPECT_EQ(track.Min(), 1);
+  EXPECT_EQ(track.Orientation(), trVertical);
+  const auto& bar = r.Get<TProgressBar>("ProgressBar1");
+  EXPECT_DOUBLE_EQ(bar.Fraction(), 0.5);
+  EXPECT_EQ(bar.Orientation(), pbVertical);
+  const auto& timer = r.Get<TTimer>("Timer1");
+  EXPECT_EQ(timer.Interval(), 250);
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST(Controls, DefaultsAreThoseOfTheirTables) {
+  TForm form(nullptr);
+  EXPECT_TRUE(TLabel(&form).AutoSize());
+  EXPECT_EQ(TLabel(&form).Alignment(), taLeftJustify);
+  EXPECT_EQ(TPanel(&form).BevelOuter(), bvRaised);
+  EXPECT_TRUE(TMemo(&form).WordWrap());
+  EXPECT_EQ(TMemo(&form).ScrollBars(), ssNone);
+  EXPECT_EQ(TListBox(&form).ItemIndex(), -1);
+  const TTrackBar track(&form);
+  EXPECT_EQ(std::tuple(track.Min(), track.Max(), track.Position()), std::tuple(0, 10, 0));
+  const TProgressBar bar(&form);
+  EXPECT_EQ(std::tuple(bar.Min(), bar.Max(), bar.Position()), std::tuple(0, 100, 0));
+  const TTimer timer(&form);
+  EXPECT_EQ(timer.Interval(), 1000);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(TLabel(&form).Align(), alNone);
+}
+
+// A string list goes through the text form and back exactly.
+TEST(Controls, StringListsRoundTripThroughTheTextForm) {
+  const std::string text = Form(
+      "  TMemo Memo1 {\n    Lines.Strings = (\"one\", \"t\\xE4o\", \"\", long \"\\\"q\\\"\")\n  }\n");
+  const std::string bytes = CompileText(text);
+  const auto again = Decompile(bytes);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(CompileText(*again), bytes);
+  const TReadForm r = ReadText(*again);
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.Get<TMemo>("Memo1").Lines()->Count(), 4);
+  EXPECT_EQ((*r.Get<TMemo>("Memo1").Lines())[3], "\"q\"");
+}
+
+// --- the check agrees with reading on the new kinds -------------------------------------------
+
+struct TCheckCase {
+  const char* name;
+  const char* record;  // a record of the form, on its third line
+  const char* fault;   // what the check says, or "" when reading takes it
+};
+const TCheckCase kCheckCases[] = {
+    {"strings", "TMemo M { Lines.Strings = (\"a\", long \"b\") }", ""},
+    {"strings_empty", "TMemo M { Lines.Strings = () }", ""},
+    {"strings_a_string", "TMemo M { Lines.Strings = \"a\" }",
+     "Invalid value for property Strings: it takes a list of strings"},
+    {"strings_a_number_inside", "TMemo M { Lines.Strings = (\"a\", 1) }",
+     "Invalid value for property Strings: it takes a list of strings"},
+    {"strings_a_list_inside", "TMemo M { Lines.Strings = ((\"a\")) }",
+     "Invalid value for property Strings: it takes a list of strings"},
+    {"strings_misspelt", "TListBox L { Items.Strngs = (\"a\") }",
+     "Unknown property: \"Items.Strngs\" in class TStrings (did you mean \"Strings\"?)"},
+    {"lines_a_value", "TMemo M { Lines = 3 }", "Property is read-only: Lines"},
+    {"align", "TPanel P { Align = alClient }", ""},
+    {"align_misspelt", "TPanel P { Align = alClien }",
+     "Invalid value for property Align: \"alClien\" is not a member of the enumeration TAlign (did "
+     "you mean \"alClient\"?)"},
+    {"bevel", "TPanel P { BevelOuter = bvLowerd }",
+     "Invalid value for property BevelOuter: \"bvLowerd\" is not a member of the enumeration "
+     "TBevelCut (did you mean \"bvLowered\"?)"},
+    {"label_has_no_tab_order", "TLabel L { TabOrder = 1 }",
+     "Unknown property: \"TabOrder\" in class TLabel"},
+    {"class_misspelt", "TCheckbox C {}", ""},  // class names compare without regard to case
+    {"class_suggested", "TChekBox C {}", "Class \"TChekBox\" not found (did you mean \"TCheckBox\"?)"},
+    {"timer_handler", "TTimer T { OnTimr = X }",
+     "Unknown property: \"OnTimr\" in class TTimer (did you mean \"OnTimer\"?)"},
+    {"track_position_text", "TTrackBar T { Position = \"1\" }",
+     "Invalid value for property Position: it takes an integer of up to 32 bits or the name of an "
+     "integer constant"},
+};
+
+class NewNames : public testing::TestWithParam<TCheckCase> {};
+
+TEST_P(NewNames, AreCheckedAsReadingTakesThem) {
+  const TCheckCase& c = GetParam();
+  const std::string text = "TForm Form1 {\n\n  " + std::string(c.record) + "\n}\n";
+  std::string faults;
+  for (const TTextFault& f : CheckDescription(text, TForm::classInfo, THandlerCheck::Unchecked))
+    faults += f.message;
+  EXPECT_EQ(faults, c.fault);
+  TForm form(nullptr);
+  const std::string error = ReadStream(form, CompileText(text));
+  EXPECT_EQ(error.empty(), faults.empty()) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, NewNames, testing::ValuesIn(kCheckCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- string lists -------------------------------------------------------------------------------
+
+TEST(Strings, AddInsertDeleteIndexAndTheWholeText) {
+  int changes = 0;
+  struct TOwner : TObject {
+    int* changes;
+  } owner;
+  owner.changes = &changes;
+  TStrings list(owner, [](TObject& o) { ++*static_cast<TOwner&>(o).changes; });
+  EXPECT_EQ(list.Add("b"), 0);
+  EXPECT_EQ(list.Add("c"), 1);
+  list.Insert(0, "a");
+  EXPECT_EQ(list.Text(), "a\nb\nc");
+  EXPECT_EQ(list.IndexOf("c"), 2);
+  EXPECT_EQ(list.IndexOf("d"), -1);
+  list.Delete(1);
+  list.Put(0, "z");
+  EXPECT_EQ(list.Text(), "z\nc");
+  EXPECT_EQ(changes, 5);
+  list.SetText("one\r\ntwo\n\nfour");
+  EXPECT_EQ(list.Lines(), (std::vector<std::string>{"one", "two", "", "four"}));
+  list.SetText(list.Text());
+  EXPECT_EQ(changes, 6) << "the same lines again change nothing";
+  list.Clear();
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(changes, 7);
+  list.SetText("");
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(Strings, IndexesOutsideTheListAreErrors) {
+  TStrings list;
+  list.Add("a");
+  for (int index : {-1, 1}) {
+    try {
+      (void)list[index];
+      ADD_FAILURE() << index;
+    } catch (const EStringListError& e) {
+      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+    }
+  }
+  EXPECT_THROW(list.Delete(1), EStringListError);
+  EXPECT_THROW(list.Insert(2, "x"), EStringListError);
+  EXPECT_NO_THROW(list.Insert(1, "x")) << "inserting at the end";
+}
+
+TEST(Strings, ASortedListKeepsItsOrder) {
+  TStrings list;
+  list.Add("m");
+  list.Add("a");
+  list.SetSorted(true);
+  EXPECT_EQ(list.Text(), "a\nm");
+  EXPECT_EQ(list.Add("k"), 1);
+  EXPECT_EQ(list.Add("z"), 3);
+  EXPECT_EQ(list.Text(), "a\nk\nm\nz");
+}
+
+// --- behaviour ----------------------------------------------------------------------------------
+
+TEST(Align, FillsTheSidesInOrderAndTheRestAndFollowsTheParent) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  auto place = [&](TAlign align, int width, int height) {
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(5, 5, width, height);
+    panel->SetParent(&form);
+    panel->SetAlign(align);
+    return panel;
+  };
+  TPanel* top = place(alTop, 10, 20);
+  TPanel* client = place(alClient, 1, 1);
+  TPanel* bottom = place(alBottom, 10, 30);
+  TPanel* left = place(alLeft, 50, 10);
+  TPanel* right = place(alRight, 40, 10);
+  TPanel* second = place(alTop, 10, 15);
+  TPanel* loose = place(alNone, 10, 10);
+  loose->SetAnchors({akLeft, akTop, akRight});
+  const auto bounds = [](const TControl* c) {
+    return std::vector{c->Left(), c->Top(), c->Width(), c->Height()};
+  };
+  EXPECT_EQ(bounds(top), (std::vector{0, 0, 300, 20}));
+  EXPECT_EQ(bounds(second), (std::vector{0, 20, 300, 15})) << "below the first";
+  EXPECT_EQ(bounds(bottom), (std::vector{0, 170, 300, 30}));
+  EXPECT_EQ(bounds(left), (std::vector{0, 35, 50, 135}));
+  EXPECT_EQ(bounds(right), (std::vector{260, 35, 40, 135}));
+  EXPECT_EQ(bounds(client), (std::vector{50, 35, 210, 135}));
+  EXPECT_EQ(bounds(loose), (std::vector{5, 5, 10, 10}));
+
+  form.ClientResized(100, 50);
+  form.SetBounds(0, 0, 400, 250);
+  form.AlignControls();
+  EXPECT_EQ(bounds(client), (std::vector{50, 35, 310, 185}));
+  EXPECT_EQ(bounds(right), (std::vector{360, 35, 40, 185}));
+  EXPECT_EQ(bounds(loose), (std::vector{5, 5, 110, 10})) << "anchors work for the others";
+
+  top->SetHeight(40);
+  EXPECT_EQ(bounds(second), (std::vector{0, 40, 400, 15})) << "an aligned size moves the next";
+  top->SetVisible(false);
+  EXPECT_EQ(bounds(second), (std::vector{0, 0, 400, 15})) << "a hidden one takes no room";
+  delete second;
+  EXPECT_EQ(bounds(client), (std::vector{50, 0, 310, 220})) << "nor does one that is gone";
+}
+
+TEST(Align, AContainersChildrenFillItsClientArea) {
+  const TReadForm r = ReadText(Form(R"(  TPanel Bottom {
+    Height = 60
+    Align = alBottom
+    TButton Ok { Width = 80  Align = alRight }
+  }
+)"));
+  ASSERT_EQ(r.error, "");
+  const auto& panel = r.Get<TPanel>("Bottom");
+  EXPECT_EQ(std::vector({panel.Top(), panel.Width()}), std::vector({140, 300}));
+  auto& ok = r.Get<TButton>("Ok");
+  EXPECT_EQ(std::vector({ok.Left(), ok.Height()}), std::vector({220, 60}));
+  static_cast<TPanel&>(*r.form->FindComponent("Bottom")).ClientAreaAllocated(296, 56);
+  EXPECT_EQ(std::vector({ok.Left(), ok.Height()}), std::vector({216, 56}))
+      << "the client area the toolkit gives";
+}
+
+TEST(RadioButton, CheckingOneUnchecksTheOthersOfItsParentOnly) {
+  TForm form(nullptr);
+  TGroupBox group(&form);
+  group.SetParent(&form);
+  TRadioButton a(&form), b(&form), elsewhere(&form);
+  a.SetParent(&group);
+  b.SetParent(&group);
+  elsewhere.SetParent(&form);
+  THandlerLog changes, clicks;
+  for (TRadioButton* r : {&a, &b, &elsewhere}) {
+    r->SetOnChange(changes.Event());
+    r->SetOnClick(clicks.Event());
+  }
+  elsewhere.SetChecked(true);
+  a.SetChecked(true);
+  b.Toggled(true);  // the user's
+  EXPECT_FALSE(a.Checked());
+  EXPECT_TRUE(b.Checked());
+  EXPECT_TRUE(elsewhere.Checked()) << "another parent, another group";
+  EXPECT_EQ(changes.senders, (std::vector<TObject*>{&elsewhere, &a, &a, &b}));
+  EXPECT_EQ(clicks.senders, (std::vector<TObject*>{&b})) << "only what the user toggled";
+  b.SetChecked(false);
+  EXPECT_FALSE(a.Checked() || b.Checked()) << "a group may have none checked";
+}
+
+TEST(CheckBox, OnChangeForEveryChangeOnClickForTheUsers) {
+  TForm form(nullptr);
+  TCheckBox box(&form);
+  THandlerLog changes, clicks;
+  box.SetOnChange(changes.Event());
+  box.SetOnClick(clicks.Event());
+  box.SetChecked(true);
+  box.SetChecked(true);
+  box.Toggled(false);
+  EXPECT_EQ(changes.senders.size(), 2u);
+  EXPECT_EQ(clicks.senders.size(), 1u);
+}
+
+TEST(Controls, RangesKeepTheirValuesInside) {
+  TForm form(nullptr);
+  TTrackBar track(&form);
+  THandlerLog changes;
+  track.SetOnChange(changes.Event());
+  track.SetPosition(20);
+  EXPECT_EQ(track.Position(), 10);
+  track.SetMax(5);
+  EXPECT_EQ(track.Position(), 5);
+  track.SetMin(7);
+  EXPECT_EQ(track.Position(), 7);
+  EXPECT_EQ(changes.senders.size(), 3u);
+  TProgressBar bar(&form);
+  bar.SetPosition(150);
+  EXPECT_DOUBLE_EQ(bar.Fraction(), 1.0);
+  bar.SetPosition(-5);
+  EXPECT_DOUBLE_EQ(bar.Fraction(), 0.0);
+  bar.SetMax(0);
+  EXPECT_DOUBLE_EQ(bar.Fraction(), 0.0);
+  TListBox list(&form);
+  list.Items()->SetText("a\nb");
+  list.SetItemIndex(5);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  list.SetItemIndex(1);
+  list.Items()->Delete(1);
+  EXPECT_EQ(list.ItemIndex(), -1) << "the picked item is gone";
+}
+
+TEST(Memo, TextIsTheLinesJoinedAndEditsReachTheLines) {
+  TForm form(nullptr);
+  TMemo memo(&form);
+  THandlerLog changes;
+  memo.SetOnChange(changes.Event());
+  memo.Lines()->Add("one");
+  memo.Lines()->Add("two");
+  EXPECT_EQ(memo.Text(), "one\ntwo");
+  memo.TextEdited("one\ntwo\nthree");
+  EXPECT_EQ(memo.Lines()->Count(), 3);
+  memo.SetText("x");
+  EXPECT_EQ(memo.Lines()->Lines(), std::vector<std::string>{"x"});
+  EXPECT_EQ(changes.senders.size(), 4u);
+}
+
+// --- the timer ---------------------------------------------------------------------------------
+
+namespace {
+TObject* reportedSender = nullptr;
+int reports = 0;
+void CountReport(TObject* sender) {
+  reportedSender = sender;
+  ++reports;
+}
+// Runs the default main context until `done` holds or 5 s pass.
+bool RunUntil(const std::function<bool()>& done) {
+  const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+  while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+  return done();
+}
+}  // namespace
+
+TEST(Timer, RunsOnTheMainLoopOnlyWhileEnabledWithAHandler) {
+  TForm form(nullptr);
+  TTimer timer(&form);
+  EXPECT_FALSE(timer.Running()) << "no handler: nothing asked of the loop";
+  THandlerLog ticks;
+  timer.SetInterval(10);
+  timer.SetOnTimer(ticks.Event());
+  EXPECT_TRUE(timer.Running());
+  EXPECT_TRUE(RunUntil([&] { return ticks.senders.size() >= 3; }));
+  EXPECT_EQ(ticks.senders[0], &timer);
+  timer.SetEnabled(false);
+  EXPECT_FALSE(timer.Running());
+  timer.SetEnabled(true);
+  timer.SetInterval(0);
+  EXPECT_FALSE(timer.Running());
+}
+
+TEST(Timer, StartsOnlyOnceItsDescriptionIsRead) {
+  const TReadForm r = ReadText(Form("  TTimer Timer1 { Interval = 5 }\n"));
+  ASSERT_EQ(r.error, "");
+  EXPECT_FALSE(r.Get<TTimer>("Timer1").Running()) << "no handler bound";
+  TTimer timer(r.form.get());
+  timer.SetState(csLoading);
+  THandlerLog ticks;
+  timer.SetOnTimer(ticks.Event());
+  EXPECT_FALSE(timer.Running());
+  timer.Loaded();
+  EXPECT_TRUE(timer.Running());
+}
+
+TEST(Timer, AnExceptionFromItsHandlerIsReportedAndTheTimerGoesOn) {
+  SetExceptionHandler(&CountReport);
+  reports = 0;
+  TForm form(nullptr);
+  {
+    TTimer timer(&form);
+    timer.SetInterval(5);
+    timer.SetOnTimer({&timer, [](TObject&, TObject*) { throw EReadError("tick"); }});
+    EXPECT_TRUE(RunUntil([] { return reports >= 2; }));
+    EXPECT_EQ(reportedSender, &timer);
+    EXPECT_TRUE(timer.Running());
+  }
+  SetExceptionHandler(nullptr);
+  // Freed, the timer asks nothing more of the loop.
+  const int before = reports;
+  for (int i = 0; i < 20; ++i) g_main_context_iteration(nullptr, FALSE);
+  EXPECT_EQ(reports, before);
+}
+
+TEST(MessageDlg, WithoutADisplayPrintsTheTextAndAnswersNone) {
+  testing::internal::CaptureStdout();
+  const int32_t answer = MessageDlg("Sure?", mtConfirmation, {mbYes, mbNo});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Sure?\n");
+  EXPECT_EQ(answer, mrNone);
+}
