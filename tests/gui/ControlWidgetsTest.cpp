@@ -1,0 +1,288 @@
+// The controls on a real display: the widget each is realised by, what the user does with it
+// reaching the control, what the program sets reaching the widget, containers, Align and tab
+// order, and the message boxes.
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "application/Application.h"
+#include "controls/CheckBox.h"
+#include "controls/CustomForm.h"
+#include "controls/Dialogs.h"
+#include "controls/GroupBox.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/Memo.h"
+#include "controls/Panel.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/TrackBar.h"
+#include "gtk2/Gtk2Container.h"
+#include "gtk2/Gtk2Form.h"
+
+using namespace classlib;
+
+namespace {
+
+GtkWidget* Outer(const TWinControl& control) {
+  return static_cast<TGtk2ControlHandle*>(control.Handle())->Outer();
+}
+GtkWidget* Inside(const TWinControl& control) {
+  return gtk_bin_get_child(GTK_BIN(Outer(control)));
+}
+
+// Counts the calls of a handler.
+struct TCounter : TObject {
+  int calls = 0;
+  static void Count(TObject& self, TObject*) { ++static_cast<TCounter&>(self).calls; }
+  TNotifyEvent Event() { return {this, &TCounter::Count}; }
+};
+
+class ControlWidgets : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = ConstructComponent<TForm>(nullptr);
+    form->SetBounds(100, 100, 400, 300);
+  }
+  void TearDown() override {
+    delete form;
+    Settle();
+  }
+  template <class T>
+  T* Add(TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = ConstructComponent<T>(form);
+    control->SetBounds(left, top, width, height);
+    control->SetParent(parent);
+    return control;
+  }
+  void ShowAndWait() {
+    form->Show();
+    window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+    ASSERT_TRUE(WaitForFocus(window));
+    Settle();
+  }
+
+  TForm* form = nullptr;
+  GtkWidget* window = nullptr;
+};
+
+TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
+  auto* label = Add<TLabel>(form, 8, 8, 0, 0);
+  label->SetCaption("R&eading");
+  auto* check = Add<TCheckBox>(form, 8, 40, 120, 24);
+  check->SetCaption("Keep");
+  check->SetChecked(true);
+  auto* group = Add<TGroupBox>(form, 140, 8, 120, 90);
+  group->SetCaption("Unit");
+  auto* celsius = Add<TRadioButton>(group, 4, 4, 100, 24);
+  auto* fahrenheit = Add<TRadioButton>(group, 4, 30, 100, 24);
+  fahrenheit->SetChecked(true);
+  auto* panel = Add<TPanel>(form, 270, 8, 120, 60);
+  panel->SetBevelOuter(bvLowered);
+  auto* memo = Add<TMemo>(form, 8, 100, 120, 80);
+  memo->Lines()->SetText("one\ntwo");
+  auto* list = Add<TListBox>(form, 140, 100, 120, 80);
+  list->Items()->SetText("a\nb\nc");
+  list->SetItemIndex(2);
+  auto* track = Add<TTrackBar>(form, 8, 190, 200, 30);
+  track->SetPosition(4);
+  auto* bar = Add<TProgressBar>(form, 8, 230, 200, 16);
+  bar->SetPosition(30);
+  ShowAndWait();
+
+  ASSERT_TRUE(GTK_IS_EVENT_BOX(Outer(*label)));
+  ASSERT_TRUE(GTK_IS_LABEL(Inside(*label)));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(Inside(*label))), "Reading");
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Inside(*label))), guint(GDK_e));
+  EXPECT_GT(label->Width(), 20) << "an auto-sized label takes its text's size";
+  EXPECT_GT(label->Height(), 5);
+  ASSERT_TRUE(GTK_IS_CHECK_BUTTON(Outer(*check)));
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*check))));
+  ASSERT_TRUE(GTK_IS_FRAME(Outer(*group)));
+  EXPECT_STREQ(gtk_frame_get_label(GTK_FRAME(Outer(*group))), "Unit");
+  auto* groupHandle = static_cast<TGtk2ContainerHandle*>(group->Handle());
+  EXPECT_EQ(gtk_widget_get_parent(Outer(*celsius)), GTK_WIDGET(groupHandle->ClientArea()))
+      << "a container's children sit on its own client area";
+  ASSERT_TRUE(GTK_IS_RADIO_BUTTON(Outer(*celsius)));
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*celsius))));
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*fahrenheit))));
+  EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(Outer(*panel))), GTK_SHADOW_IN);
+  ASSERT_TRUE(GTK_IS_TEXT_VIEW(Inside(*memo)));
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Inside(*memo)));
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  EXPECT_STREQ(text, "one\ntwo");
+  g_free(text);
+  ASSERT_TRUE(GTK_IS_TREE_VIEW(Inside(*list)));
+  GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(Inside(*list)));
+  EXPECT_EQ(gtk_tree_model_iter_n_children(model, nullptr), 3);
+  GtkTreePath* picked = gtk_tree_path_new_from_indices(2, -1);
+  EXPECT_TRUE(gtk_tree_selection_path_is_selected(
+      gtk_tree_view_get_selection(GTK_TREE_VIEW(Inside(*list))), picked));
+  gtk_tree_path_free(picked);
+  ASSERT_TRUE(GTK_IS_HSCALE(Outer(*track)));
+  EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), 4);
+  ASSERT_TRUE(GTK_IS_PROGRESS_BAR(Outer(*bar)));
+  EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(Outer(*bar))), 0.3);
+}
+
+TEST_F(ControlWidgets, WhatTheUserDoesReachesTheControls) {
+  auto* check = Add<TCheckBox>(form, 8, 8, 120, 24);
+  auto* a = Add<TRadioButton>(form, 8, 40, 100, 24);
+  auto* b = Add<TRadioButton>(form, 8, 70, 100, 24);
+  auto* memo = Add<TMemo>(form, 8, 100, 120, 80);
+  auto* list = Add<TListBox>(form, 140, 100, 120, 80);
+  list->Items()->SetText("a\nb");
+  auto* track = Add<TTrackBar>(form, 8, 190, 200, 30);
+  TCounter checkClicks, checkChanges, aChanges, bClicks, memoChanges, listClicks, trackChanges;
+  check->SetOnClick(checkClicks.Event());
+  check->SetOnChange(checkChanges.Event());
+  a->SetOnChange(aChanges.Event());
+  b->SetOnClick(bClicks.Event());
+  memo->SetOnChange(memoChanges.Event());
+  list->SetOnClick(listClicks.Event());
+  track->SetOnChange(trackChanges.Event());
+  a->SetChecked(true);
+  ShowAndWait();
+
+  ClickWidget(Outer(*check));
+  ASSERT_TRUE(PumpUntil([&] { return check->Checked(); }));
+  EXPECT_EQ(std::pair(checkClicks.calls, checkChanges.calls), std::pair(1, 1));
+  ClickWidget(Outer(*b));
+  ASSERT_TRUE(PumpUntil([&] { return b->Checked(); }));
+  EXPECT_FALSE(a->Checked());
+  EXPECT_EQ(aChanges.calls, 2) << "checked by the program, then unchecked by the user's pick";
+  EXPECT_EQ(bClicks.calls, 1);
+  b->SetChecked(false);
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*a))) ||
+               gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*b))))
+      << "the program can leave the group with none checked";
+
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Inside(*memo)));
+  gtk_text_buffer_set_text(buffer, "typed\nlines", -1);
+  EXPECT_EQ(memo->Lines()->Count(), 2);
+  EXPECT_EQ(memoChanges.calls, 1);
+  memo->Lines()->Add("more");
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  EXPECT_STREQ(text, "typed\nlines\nmore");
+  g_free(text);
+
+  GtkTreePath* second = gtk_tree_path_new_from_indices(1, -1);
+  gtk_tree_selection_select_path(gtk_tree_view_get_selection(GTK_TREE_VIEW(Inside(*list))), second);
+  gtk_tree_path_free(second);
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(listClicks.calls, 1);
+  list->SetItemIndex(0);
+  EXPECT_EQ(listClicks.calls, 1) << "the program's pick is not the user's";
+
+  gtk_widget_grab_focus(Outer(*track));
+  PressKey(window, GDK_End);
+  ASSERT_TRUE(PumpUntil([&] { return track->Position() == 10; }));
+  EXPECT_EQ(trackChanges.calls, 1);
+  track->SetPosition(3);
+  EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), 3);
+}
+
+TEST_F(ControlWidgets, AlignedControlsFillTheWindowAndFollowIt) {
+  auto* top = Add<TPanel>(form, 0, 0, 10, 40);
+  top->SetAlign(alTop);
+  auto* memo = Add<TMemo>(form, 0, 0, 10, 10);
+  memo->SetAlign(alClient);
+  ShowAndWait();
+  GtkAllocation a;
+  gtk_widget_get_allocation(Outer(*memo), &a);
+  EXPECT_EQ(std::vector({a.x, a.y, a.width, a.height}), std::vector({0, 40, 400, 260}));
+  gtk_window_resize(GTK_WINDOW(window), 500, 350);
+  ASSERT_TRUE(PumpUntil([&] {
+    gtk_widget_get_allocation(Outer(*memo), &a);
+    return a.width == 500 && a.height == 310;
+  })) << a.width << "x" << a.height;
+  gtk_widget_get_allocation(Outer(*top), &a);
+  EXPECT_EQ(a.width, 500);
+}
+
+TEST_F(ControlWidgets, TabGoesIntoContainersInTabOrder) {
+  auto* first = Add<TCheckBox>(form, 8, 8, 100, 24);
+  auto* panel = Add<TPanel>(form, 8, 40, 200, 100);
+  auto* inner1 = Add<TCheckBox>(panel, 8, 8, 100, 24);
+  auto* inner2 = Add<TCheckBox>(panel, 8, 40, 100, 24);
+  auto* last = Add<TCheckBox>(form, 8, 150, 100, 24);
+  inner1->SetTabOrder(1);
+  inner2->SetTabOrder(0);
+  ShowAndWait();
+  const auto focus = [&] { return gtk_window_get_focus(GTK_WINDOW(window)); };
+  EXPECT_EQ(focus(), Outer(*first));
+  for (TWinControl* next : {static_cast<TWinControl*>(inner2), static_cast<TWinControl*>(inner1),
+                            static_cast<TWinControl*>(last)}) {
+    PressKey(window, GDK_Tab);
+    EXPECT_TRUE(PumpUntil([&] { return focus() == Outer(*next); })) << next->Name();
+  }
+  EXPECT_EQ(form->ActiveControl(), last);
+}
+
+// Answers the next message box with `key` once it has the focus, noting its title, text, type
+// and buttons.
+struct TSeenBox {
+  std::string title, text, buttons;
+  GtkMessageType type = GTK_MESSAGE_OTHER;
+};
+void AnswerWith(guint key, TSeenBox* seen) {
+  static guint answerKey;
+  static TSeenBox* box;
+  answerKey = key;
+  box = seen;
+  g_timeout_add(
+      10,
+      [](gpointer) -> gboolean {
+        GtkWidget* dialog = FindMessageBox();
+        if (!dialog || !gtk_window_has_toplevel_focus(GTK_WINDOW(dialog))) return TRUE;
+        gchar* text = nullptr;
+        g_object_get(dialog, "text", &text, "message-type", &box->type, nullptr);
+        box->text = text ? text : "";
+        g_free(text);
+        box->title = gtk_window_get_title(GTK_WINDOW(dialog));
+        // The buttons as the box shows them, left to right.
+        std::vector<GtkWidget*> buttons = Children(gtk_dialog_get_action_area(GTK_DIALOG(dialog)));
+        std::sort(buttons.begin(), buttons.end(), [](GtkWidget* a, GtkWidget* b) {
+          GtkAllocation x, y;
+          gtk_widget_get_allocation(a, &x);
+          gtk_widget_get_allocation(b, &y);
+          return x.x < y.x;
+        });
+        for (GtkWidget* button : buttons)
+          box->buttons += std::string(gtk_button_get_label(GTK_BUTTON(button))) + " ";
+        PressKey(dialog, answerKey);
+        return FALSE;
+      },
+      nullptr);
+}
+
+TEST(MessageBoxes, AskWithTheButtonsGivenAndAnswerTheButtonPressed) {
+  TSeenBox seen;
+  AnswerWith(GDK_Return, &seen);
+  EXPECT_EQ(MessageDlg("Clear?", mtConfirmation, {mbNo, mbYes}), mrYes) << "Return: the first";
+  EXPECT_EQ(seen.text, "Clear?");
+  EXPECT_EQ(seen.title, Application->Title());
+  EXPECT_EQ(seen.type, GTK_MESSAGE_QUESTION);
+  EXPECT_EQ(seen.buttons, std::string(GTK_STOCK_YES) + " " + GTK_STOCK_NO + " ");
+  AnswerWith(GDK_Escape, &seen);
+  EXPECT_EQ(MessageDlg("Clear?", mtConfirmation, {mbYes, mbNo}), mrNo) << "Escape: No";
+  AnswerWith(GDK_Escape, &seen);
+  EXPECT_EQ(MessageDlg("Stop?", mtWarning, {mbOK, mbCancel}), mrCancel) << "Escape: Cancel";
+  EXPECT_EQ(seen.type, GTK_MESSAGE_WARNING);
+  seen = {};
+  AnswerWith(GDK_Return, &seen);
+  ShowMessage("Done.");
+  EXPECT_EQ(seen.type, GTK_MESSAGE_INFO);
+  EXPECT_EQ(seen.buttons, std::string(GTK_STOCK_OK) + " ");
+}
+
+}  // namespace
