@@ -5,23 +5,18 @@
 #include <ctime>
 
 #include "Reading.h"
-#include "controls/Dialogs.h"
 #include "base/ClassRegistry.h"
+#include "controls/Dialogs.h"
 
 using namespace classlib;
 
 namespace {
 constexpr TFieldInfo kFields[] = {
-    Field<&TMonitorForm::Reading>("Reading"),
-    Field<&TMonitorForm::Gauge>("Gauge"),
-    Field<&TMonitorForm::Celsius>("Celsius"),
-    Field<&TMonitorForm::Fahrenheit>("Fahrenheit"),
-    Field<&TMonitorForm::Interval>("Interval"),
-    Field<&TMonitorForm::IntervalText>("IntervalText"),
-    Field<&TMonitorForm::KeepLog>("KeepLog"),
-    Field<&TMonitorForm::Log>("Log"),
-    Field<&TMonitorForm::Recent>("Recent"),
-    Field<&TMonitorForm::Poll>("Poll"),
+    Field<&TMonitorForm::Reading>("Reading"),   Field<&TMonitorForm::Gauge>("Gauge"),
+    Field<&TMonitorForm::Celsius>("Celsius"),   Field<&TMonitorForm::Fahrenheit>("Fahrenheit"),
+    Field<&TMonitorForm::Interval>("Interval"), Field<&TMonitorForm::IntervalText>("IntervalText"),
+    Field<&TMonitorForm::KeepLog>("KeepLog"),   Field<&TMonitorForm::Log>("Log"),
+    Field<&TMonitorForm::Recent>("Recent"),     Field<&TMonitorForm::Poll>("Poll"),
 };
 constexpr THandlerInfo kHandlers[] = {
     Handler<&TMonitorForm::PollTimer>("PollTimer"),

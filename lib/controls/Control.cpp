@@ -186,8 +186,7 @@ void TWinControl::ClientAreaAllocated(int32_t width, int32_t height) {
 }
 
 void TWinControl::AlignControls() {
-  if (aligning_ || ComponentState().Contains(csLoading) ||
-      ComponentState().Contains(csDestroying))
+  if (aligning_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
   const std::vector<TControl*>& children = Controls();
   if (std::none_of(children.begin(), children.end(),

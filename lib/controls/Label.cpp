@@ -27,8 +27,8 @@ TLabel::TLabel(TComponent* owner) : TWinControl(owner) {
 void TLabel::NaturalSize(int32_t width, int32_t height) {
   if (!autoSize_) return;
   // A side the label is aligned to decides that side's length.
-  const bool keepsWidth = wordWrap_ || Align() == alTop || Align() == alBottom ||
-                          Align() == alClient;
+  const bool keepsWidth =
+      wordWrap_ || Align() == alTop || Align() == alBottom || Align() == alClient;
   const bool keepsHeight = Align() == alLeft || Align() == alRight || Align() == alClient;
   SetBounds(Left(), Top(), keepsWidth ? Width() : width, keepsHeight ? Height() : height);
 }

@@ -6,12 +6,9 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Subobject<&TListBox::Items>("Items"),
-    Property<&TListBox::SetItemIndex>("ItemIndex"),
-    Property<&TListBox::SetSorted>("Sorted"),
-    Property<&TListBox::SetOnClick>("OnClick"),
-    Property<&TListBox::SetTabOrder>("TabOrder"),
-    Property<&TListBox::SetTabStop>("TabStop"),
+    Subobject<&TListBox::Items>("Items"),         Property<&TListBox::SetItemIndex>("ItemIndex"),
+    Property<&TListBox::SetSorted>("Sorted"),     Property<&TListBox::SetOnClick>("OnClick"),
+    Property<&TListBox::SetTabOrder>("TabOrder"), Property<&TListBox::SetTabStop>("TabStop"),
     Property<&TListBox::SetColor>("Color"),
 };
 }  // namespace

@@ -6,14 +6,10 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Subobject<&TMemo::Lines>("Lines"),
-    Property<&TMemo::SetReadOnly>("ReadOnly"),
-    Property<&TMemo::SetWordWrap>("WordWrap"),
-    Property<&TMemo::SetScrollBars>("ScrollBars"),
-    Property<&TMemo::SetOnChange>("OnChange"),
-    Property<&TMemo::SetTabOrder>("TabOrder"),
-    Property<&TMemo::SetTabStop>("TabStop"),
-    Property<&TMemo::SetColor>("Color"),
+    Subobject<&TMemo::Lines>("Lines"),         Property<&TMemo::SetReadOnly>("ReadOnly"),
+    Property<&TMemo::SetWordWrap>("WordWrap"), Property<&TMemo::SetScrollBars>("ScrollBars"),
+    Property<&TMemo::SetOnChange>("OnChange"), Property<&TMemo::SetTabOrder>("TabOrder"),
+    Property<&TMemo::SetTabStop>("TabStop"),   Property<&TMemo::SetColor>("Color"),
 };
 }  // namespace
 

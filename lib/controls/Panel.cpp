@@ -6,8 +6,8 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TPanel::SetCaption>("Caption"),   Property<&TPanel::SetBevelOuter>("BevelOuter"),
-    Property<&TPanel::SetColor>("Color"),       Property<&TPanel::SetTabOrder>("TabOrder"),
+    Property<&TPanel::SetCaption>("Caption"), Property<&TPanel::SetBevelOuter>("BevelOuter"),
+    Property<&TPanel::SetColor>("Color"),     Property<&TPanel::SetTabOrder>("TabOrder"),
     Property<&TPanel::SetTabStop>("TabStop"),
 };
 }  // namespace

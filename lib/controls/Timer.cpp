@@ -53,8 +53,8 @@ void TTimer::Restart() {
   source_ = 0;
   // While reading, the handler and the interval may still change.
   if (!enabled_ || interval_ == 0 || !onTimer_ || ComponentState().Contains(csLoading)) return;
-  source_ = g_timeout_add_full(G_PRIORITY_DEFAULT, guint(interval_), &TTimer::Elapsed, this,
-                               nullptr);
+  source_ =
+      g_timeout_add_full(G_PRIORITY_DEFAULT, guint(interval_), &TTimer::Elapsed, this, nullptr);
 }
 
 int TTimer::Elapsed(void* data) noexcept {

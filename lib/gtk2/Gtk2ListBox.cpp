@@ -5,8 +5,7 @@
 namespace classlib {
 
 TGtk2ListBoxHandle::TGtk2ListBoxHandle(TListBox& listBox)
-    : TGtk2ControlHandle(listBox, gtk_scrolled_window_new(nullptr, nullptr),
-                         gtk_tree_view_new()),
+    : TGtk2ControlHandle(listBox, gtk_scrolled_window_new(nullptr, nullptr), gtk_tree_view_new()),
       listBox_(listBox),
       view_(focusWidget_),
       store_(gtk_list_store_new(1, G_TYPE_STRING)),

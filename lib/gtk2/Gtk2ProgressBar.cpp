@@ -5,21 +5,21 @@
 namespace classlib {
 
 TGtk2ProgressBarHandle::TGtk2ProgressBarHandle(TProgressBar& progressBar)
-    : TGtk2ControlHandle(progressBar, gtk_progress_bar_new(), nullptr),
-      progressBar_(progressBar) {}
+    : TGtk2ControlHandle(progressBar, gtk_progress_bar_new(), nullptr), progressBar_(progressBar) {}
 
 void TGtk2ProgressBarHandle::UpdateState() {
   // The bar's adjustment holds the range and the value, for the accessible value; the fraction
   // shown comes from them.
   const double min = progressBar_.Min(), max = std::max(progressBar_.Max(), progressBar_.Min() + 1);
-  gtk_progress_configure(GTK_PROGRESS(outer_), std::clamp(double(progressBar_.Position()), min, max),
-                         min, max);
+  gtk_progress_configure(GTK_PROGRESS(outer_),
+                         std::clamp(double(progressBar_.Position()), min, max), min, max);
 }
 
 void TGtk2ProgressBarHandle::UpdateStyle() {
-  gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(outer_), progressBar_.Orientation() == pbVertical
-                                                                 ? GTK_PROGRESS_BOTTOM_TO_TOP
-                                                                 : GTK_PROGRESS_LEFT_TO_RIGHT);
+  gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(outer_),
+                                   progressBar_.Orientation() == pbVertical
+                                       ? GTK_PROGRESS_BOTTOM_TO_TOP
+                                       : GTK_PROGRESS_LEFT_TO_RIGHT);
 }
 
 }  // namespace classlib

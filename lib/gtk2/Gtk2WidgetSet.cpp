@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "controls/Button.h"
 #include "gtk2/DisplayLoss.h"
 #include "gtk2/Gtk2Button.h"
-#include "controls/Button.h"
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
 #include "gtk2/Gtk2GroupBox.h"

@@ -290,7 +290,8 @@ void TReader::ReadStringsValue(TPersistent& instance, const TPropInfo& property,
   property.setStrings(instance, lines);
   if (observer) {
     std::string shown = "(";
-    for (const std::string& line : lines) shown.append(shown.size() > 1 ? ", \"" : "\"").append(line) += '"';
+    for (const std::string& line : lines)
+      shown.append(shown.size() > 1 ? ", \"" : "\"").append(line) += '"';
     Report(storedName, shown + ")");
   }
 }

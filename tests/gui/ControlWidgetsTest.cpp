@@ -204,7 +204,8 @@ TEST_F(ControlWidgets, AlignedControlsFillTheWindowAndFollowIt) {
   ASSERT_TRUE(PumpUntil([&] {
     gtk_widget_get_allocation(Outer(*memo), &a);
     return a.width == 500 && a.height == 310;
-  })) << a.width << "x" << a.height;
+  })) << a.width
+      << "x" << a.height;
   gtk_widget_get_allocation(Outer(*top), &a);
   EXPECT_EQ(a.width, 500);
 }

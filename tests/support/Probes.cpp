@@ -26,6 +26,7 @@ constexpr TPropInfo kProbeProps[] = {
     Property<&TProbe::SetPeer>("Peer"),
     Subobject<&TProbe::Items>("Items"),
     Subobject<&TProbe::Sub>("Sub"),
+    Subobject<&TProbe::Lines>("Lines"),
     Property<&TProbe::SetFails>("Fails"),
     ReadOnlyProperty("Count", TPropKind::Integer),
 };

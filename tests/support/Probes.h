@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Collection.h"
+#include "base/Strings.h"
 #include "base/Component.h"
 #include "controls/CustomForm.h"
 
@@ -55,6 +56,7 @@ class TProbe : public TComponent {
   TComponent* peer = nullptr;
   TCollection items;
   TProbeSub sub;
+  TStrings lines;
   int32_t order = -1;
 
   void SetNumber(int32_t v) { number = v; }
@@ -68,6 +70,7 @@ class TProbe : public TComponent {
   void SetPeer(TComponent* v) { peer = v; }
   TCollection* Items() { return &items; }
   TProbeSub* Sub() { return &sub; }
+  TStrings* Lines() { return &lines; }
   void SetFails(int32_t);
   void SetChildOrder(int position) override { order = position; }
 

@@ -159,7 +159,8 @@ TEST(Controls, DefaultsAreThoseOfTheirTables) {
 // A string list goes through the text form and back exactly.
 TEST(Controls, StringListsRoundTripThroughTheTextForm) {
   const std::string text = Form(
-      "  TMemo Memo1 {\n    Lines.Strings = (\"one\", \"t\\xE4o\", \"\", long \"\\\"q\\\"\")\n  }\n");
+      "  TMemo Memo1 {\n    Lines.Strings = (\"one\", \"t\\xE4o\", \"\", long \"\\\"q\\\"\")\n  "
+      "}\n");
   const std::string bytes = CompileText(text);
   const auto again = Decompile(bytes);
   ASSERT_TRUE(again);
@@ -199,7 +200,8 @@ const TCheckCase kCheckCases[] = {
     {"label_has_no_tab_order", "TLabel L { TabOrder = 1 }",
      "Unknown property: \"TabOrder\" in class TLabel"},
     {"class_misspelt", "TCheckbox C {}", ""},  // class names compare without regard to case
-    {"class_suggested", "TChekBox C {}", "Class \"TChekBox\" not found (did you mean \"TCheckBox\"?)"},
+    {"class_suggested", "TChekBox C {}",
+     "Class \"TChekBox\" not found (did you mean \"TCheckBox\"?)"},
     {"timer_handler", "TTimer T { OnTimr = X }",
      "Unknown property: \"OnTimr\" in class TTimer (did you mean \"OnTimer\"?)"},
     {"track_position_text", "TTrackBar T { Position = \"1\" }",

@@ -93,6 +93,10 @@ const ValueCase kValueCases[] = {
     {"count_read_only", "Count", "1"},
     {"unknown_property", "Nummber", "1"},
     {"any_property_a_list", "Number", "(1)"},
+    {"lines_strings", "Lines.Strings", "(\"a\", wide \"b\")"},
+    {"lines_a_string", "Lines.Strings", "\"a\""},
+    {"lines_a_number_inside", "Lines.Strings", "(\"a\", 1)"},
+    {"lines_a_set_inside", "Lines.Strings", "([])"},
 };
 
 class ValueKinds : public testing::TestWithParam<ValueCase> {};
