@@ -143,6 +143,28 @@ case_example_out_of_tree() {
   expect_eq "closing the window ends the example with 0" "$STATUS" 0
 }
 
+# The example board program builds the same way, from the installed package alone, and runs:
+# what it does is tested on every desktop by tests/e2e/monitor.sh.
+case_board_example_out_of_tree() {
+  local tree=$CASE_DIR/monitor
+  cmake -S "$source/examples/monitor" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+    >"$CASE_DIR/configure.log" 2>&1
+  check "the board example configures against the installed package" $? \
+    "$(tail -5 "$CASE_DIR/configure.log")"
+  cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
+  check "... and builds, its form text checked" $? "$(tail -5 "$CASE_DIR/build.log")"
+  echo 45000 >"$CASE_DIR/temp"
+  RUN_ENV="MONITOR_TEMPERATURE_FILE=$CASE_DIR/temp" RUN_WINDOW=Monitor start_program "$tree/monitor"
+  check "... and opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  expect_eq "... at its stored size" "$(window_size "$WIN")" 520x360
+  wait_drawn "$WIN" "$shots/monitor-installed.png"
+  check "... drawn (a picture in $shots/monitor-installed.png)" $?
+  close_program
+  expect_eq "closing the window ends it with 0" "$STATUS" 0
+}
+
 # The build checks the example's form text with the example's own classes: a property of its
 # own button class and a handler of its own form, each misspelled, fail the build at their
 # places, each with the name that was meant.
