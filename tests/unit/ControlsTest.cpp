@@ -66,8 +66,8 @@ struct THandlerLog : TObject {
 
 // --- reading each control ---------------------------------------------------------------------
 
-TEST(Controls, ReadEveryPublishedPropertyFromADescription) {
-  const TReadForm r = ReadText(Form(R"(  TLabel Label1 {
+// A property of every new control, each away from its default.
+const std::string kEveryControl = R"(  TLabel Label1 {
     Caption = "Reading"
     Alignment = taCenter
     WordWrap = true
@@ -95,7 +95,10 @@ TEST(Controls, ReadEveryPublishedPropertyFromADescription) {
   TTrackBar TrackBar1 { Position = 8  Min = 1  Max = 10  Orientation = trVertical }
   TProgressBar ProgressBar1 { Max = 50  Position = 25  Orientation = pbVertical }
   TTimer Timer1 { Interval = 250  Enabled = false }
-)"));
+)";
+
+TEST(Controls, ReadEveryPublishedPropertyFromADescription) {
+  const TReadForm r = ReadText(Form(kEveryControl));
   ASSERT_EQ(r.error, "");
   const auto& label = r.Get<TLabel>("Label1");
   EXPECT_EQ(label.Caption(), "Reading");
@@ -154,6 +157,17 @@ TEST(Controls, DefaultsAreThoseOfTheirTables) {
   EXPECT_EQ(timer.Interval(), 1000);
   EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(TLabel(&form).Align(), alNone);
+}
+
+// Every new control's text goes to a stream and back exactly, and the check finds no fault in
+// it.
+TEST(Controls, TheirTextsRoundTripThroughFormcAndPassTheCheck) {
+  const std::string bytes = CompileText(Form(kEveryControl));
+  const auto text = Decompile(bytes);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(CompileText(*text), bytes);
+  EXPECT_EQ(Decompile(CompileText(*text)), text);
+  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
 }
 
 // A string list goes through the text form and back exactly.
