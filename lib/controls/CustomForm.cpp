@@ -84,11 +84,22 @@ void TCustomForm::Close() {
     Hide();
 }
 
+namespace {
+// The first control in tab order inside `parent` that takes the focus, looking into the
+// containers on the way.
+TWinControl* FirstTabStop(const TWinControl& parent) {
+  for (TWinControl* c : parent.TabList()) {
+    if (!c->CanFocus()) continue;
+    if (c->TabStop()) return c;
+    if (TWinControl* inside = FirstTabStop(*c)) return inside;
+  }
+  return nullptr;
+}
+}  // namespace
+
 TWinControl* TCustomForm::FirstFocusControl() const {
   if (activeControl_ && activeControl_->CanFocus()) return activeControl_;
-  for (TWinControl* c : TabList())
-    if (c->TabStop() && c->CanFocus()) return c;
-  return nullptr;
+  return FirstTabStop(*this);
 }
 
 std::unique_ptr<TControlHandle> TCustomForm::CreateWidget(TWidgetSet& widgetSet) {

@@ -101,7 +101,7 @@ class TCustomForm : public TWinControl {
   // Asks the form to close, as the window manager's close button does.
   void Close();
   // The control that gets the focus when the window is shown: ActiveControl, or else the first
-  // control in tab order that can take it.
+  // control in tab order that can take it, inside containers that take none themselves.
   TWinControl* FirstFocusControl() const;
   // The toolkit tells the form which control has the focus now.
   void FocusChanged(TWinControl* control) { activeControl_ = control; }

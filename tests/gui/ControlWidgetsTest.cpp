@@ -211,7 +211,10 @@ TEST_F(ControlWidgets, AlignedControlsFillTheWindowAndFollowIt) {
 }
 
 TEST_F(ControlWidgets, TabGoesIntoContainersInTabOrder) {
-  auto* first = Add<TCheckBox>(form, 8, 8, 100, 24);
+  auto* label = Add<TLabel>(form, 8, 0, 100, 8);
+  auto* group = Add<TGroupBox>(form, 200, 8, 100, 100);
+  auto* first = Add<TCheckBox>(group, 8, 8, 80, 24);
+  auto* second = Add<TCheckBox>(form, 8, 8, 100, 24);
   auto* panel = Add<TPanel>(form, 8, 40, 200, 100);
   auto* inner1 = Add<TCheckBox>(panel, 8, 8, 100, 24);
   auto* inner2 = Add<TCheckBox>(panel, 8, 40, 100, 24);
@@ -219,10 +222,11 @@ TEST_F(ControlWidgets, TabGoesIntoContainersInTabOrder) {
   inner1->SetTabOrder(1);
   inner2->SetTabOrder(0);
   ShowAndWait();
+  (void)label;
   const auto focus = [&] { return gtk_window_get_focus(GTK_WINDOW(window)); };
-  EXPECT_EQ(focus(), Outer(*first));
-  for (TWinControl* next : {static_cast<TWinControl*>(inner2), static_cast<TWinControl*>(inner1),
-                            static_cast<TWinControl*>(last)}) {
+  EXPECT_EQ(focus(), Outer(*first)) << "the first in tab order, inside a group that takes none";
+  for (TWinControl* next : {static_cast<TWinControl*>(second), static_cast<TWinControl*>(inner2),
+                            static_cast<TWinControl*>(inner1), static_cast<TWinControl*>(last)}) {
     PressKey(window, GDK_Tab);
     EXPECT_TRUE(PumpUntil([&] { return focus() == Outer(*next); })) << next->Name();
   }
