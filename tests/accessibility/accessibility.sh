@@ -13,7 +13,9 @@ HELLOPI=$1
 # pyatspi is the system Python's; another python3 may come first on the PATH. It runs as the
 # desktop's user where the desktop has one (DESKTOP_AS), reading the script from its standard
 # input, which a checkout of mode 700 still gives it.
-read_atspi() { ${DESKTOP_AS:-} /usr/bin/python3 - hellopi "$@" <"$here/atspi-read.py" 2>&1; }
+read_atspi() {
+  cat "$here/atspi.py" "$here/atspi-read.py" | ${DESKTOP_AS:-} /usr/bin/python3 - hellopi "$@" 2>&1
+}
 
 # start_accessible: hellopi, copied into the case's folder, with the accessibility bridge.
 start_accessible() {

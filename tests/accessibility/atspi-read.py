@@ -1,46 +1,13 @@
-#!/usr/bin/python3
 # What a screen reader sees of the running program APP-NAME through AT-SPI, and its click action:
 #   atspi-read.py APP-NAME             prints the frame, the controls and their states, one a line
 #   atspi-read.py APP-NAME until LINE  the same, once one of those lines is LINE (or after 10 s)
 #   atspi-read.py APP-NAME click       runs the push button's click action, then prints the
 #                                      field's text once it changes (or what it holds after 10 s)
-import sys
-import time
-
-import pyatspi
-
-
-def within_10_s(found):
-    """Asks found() every 20 ms until it answers something, for at most 10 s; gives the answer."""
-    for _ in range(500):
-        answer = found()
-        if answer:
-            return answer
-        time.sleep(0.02)
-    return None
-
-
-def application(name):
-    app = within_10_s(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                    if a is not None and a.name == name), None))
-    return app or sys.exit("no application %s on the accessibility bus" % name)
-
-
-def walk(node, found):
-    found.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, found)
-    return found
+# It runs after atspi.py, on the same standard input.
 
 
 def first(nodes, role):
     return next((n for n in nodes if n.getRole() == role), None)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def view():

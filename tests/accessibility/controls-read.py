@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # What a screen reader sees of the controls of the running program APP-NAME through AT-SPI:
 #   controls-read.py APP-NAME              one line a control: its role, its name or text, its
 #                                          state or value
@@ -8,40 +7,9 @@
 #                                          "X Y" on the screen, once there is one (or nothing)
 # Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
 # "group: NAME", "push button: NAME", "text: LINE | LINE ...", "list: ITEM | ITEM ...,
-# selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE", "progress bar: VALUE", "dialog: NAME: TEXT".
-import sys
-import time
-
-import pyatspi
-
-
-def within_10_s(found):
-    """Asks found() every 50 ms until it answers something, for at most 10 s; gives the answer."""
-    for _ in range(200):
-        answer = found()
-        if answer:
-            return answer
-        time.sleep(0.05)
-    return None
-
-
-def application(name):
-    app = within_10_s(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                    if a is not None and a.name == name), None))
-    return app or sys.exit("no application %s on the accessibility bus" % name)
-
-
-def walk(node, found):
-    found.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, found)
-    return found
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
+# selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE",
+# "progress bar: VALUE", "dialog: NAME: TEXT".
+# It runs after atspi.py, on the same standard input.
 
 
 def value_of(node):

@@ -22,9 +22,10 @@ start() {
     RUN_WINDOW=Monitor start_program "$CASE_DIR/monitor"
 }
 # pyatspi is the system Python's; it runs as the desktop's user where the desktop has one,
-# reading the script from its standard input, which a checkout of mode 700 still gives it.
+# reading the scripts from its standard input, which a checkout of mode 700 still gives it.
 read_controls() {
-  ${DESKTOP_AS:-} /usr/bin/python3 - monitor "$@" <"$here/../accessibility/controls-read.py" 2>&1
+  cat "$here/../accessibility/atspi.py" "$here/../accessibility/controls-read.py" |
+    ${DESKTOP_AS:-} /usr/bin/python3 - monitor "$@" 2>&1
 }
 # shows LINE: whether AT-SPI shows the line LINE, within 10 s; now_shows LINE: whether it does
 # now.

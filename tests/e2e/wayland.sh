@@ -25,7 +25,8 @@ start() {
 # screen_reader_line PREFIX LINE: the line starting with PREFIX of what a screen reader says
 # once one of its lines is LINE, or after 10 s.
 screen_reader_line() {
-  $DESKTOP_AS /usr/bin/python3 - hellopi until "$2" <"$here/../accessibility/atspi-read.py" 2>&1 |
+  cat "$here/../accessibility/atspi.py" "$here/../accessibility/atspi-read.py" |
+    $DESKTOP_AS /usr/bin/python3 - hellopi until "$2" 2>&1 |
     grep "^$1"
 }
 # field_line TEXT FOCUSED: what it says of the field once it holds TEXT with the focus (True)

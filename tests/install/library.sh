@@ -107,16 +107,22 @@ count_reads() {  # count_reads WIN EXPECTED: selects the whole count (a triple c
 }
 read_count() { SELECTION=""; poll 10 count_reads "$1" "$2"; }
 
-case_example_out_of_tree() {
-  local tree=$CASE_DIR/tally
-  # Against the scratch prefix only: no registry of packages, no other prefix.
-  cmake -S "$source/examples/tally" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+# build_example NAME: configures and builds examples/NAME in CASE_DIR/NAME against the scratch
+# prefix only (no registry of packages, no other prefix), as its author would.
+build_example() {
+  local tree=$CASE_DIR/$1
+  cmake -S "$source/examples/$1" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
     >"$CASE_DIR/configure.log" 2>&1
-  check "the example configures against the installed package" $? \
+  check "the example $1 configures against the installed package" $? \
     "$(tail -5 "$CASE_DIR/configure.log")"
   cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
   check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
+}
+
+case_example_out_of_tree() {
+  local tree=$CASE_DIR/tally
+  build_example tally
   grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
   check "... compiling its form text with the installed formc" $?
 
@@ -147,13 +153,9 @@ case_example_out_of_tree() {
 # what it does is tested on every desktop by tests/e2e/monitor.sh.
 case_board_example_out_of_tree() {
   local tree=$CASE_DIR/monitor
-  cmake -S "$source/examples/monitor" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
-    >"$CASE_DIR/configure.log" 2>&1
-  check "the board example configures against the installed package" $? \
-    "$(tail -5 "$CASE_DIR/configure.log")"
-  cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
-  check "... and builds, its form text checked" $? "$(tail -5 "$CASE_DIR/build.log")"
+  build_example monitor
+  grep -q "Compiling the form text TMonitorForm.txt" "$CASE_DIR/build.log"
+  check "... compiling its form text with the installed formc" $?
   echo 45000 >"$CASE_DIR/temp"
   RUN_ENV="MONITOR_TEMPERATURE_FILE=$CASE_DIR/temp" RUN_WINDOW=Monitor start_program "$tree/monitor"
   check "... and opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
