@@ -1,6 +1,7 @@
 #include "controls/Control.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/IntegerConstants.h"
 
@@ -14,6 +15,10 @@ constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
     Property<&TControl::SetAlign>("Align"),
 };
+// A place or size worked out in 64 bits, brought back into the range of a stored one.
+int32_t Fit(int64_t v) {
+  return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 // Colours may be stored by name wherever a control publishes one.
 const TIntegerConstantsRegistration kColorNames(ColorConstants());
 }  // namespace
@@ -170,10 +175,12 @@ void TWinControl::ClientResized(int32_t dx, int32_t dy) {
   for (TControl* c : Controls()) {
     if (c->Align() != alNone) continue;
     const TAnchors a = c->Anchors();
-    int32_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
+    // In 64 bits, as for aligned children: a stored place may be at the end of the range.
+    int64_t left = c->Left(), top = c->Top(), width = c->Width(), height = c->Height();
     if (a.Contains(akRight)) (a.Contains(akLeft) ? width : left) += dx;
     if (a.Contains(akBottom)) (a.Contains(akTop) ? height : top) += dy;
-    c->SetBounds(left, top, std::max(width, 0), std::max(height, 0));
+    c->SetBounds(Fit(left), Fit(top), Fit(std::max<int64_t>(width, 0)),
+                 Fit(std::max<int64_t>(height, 0)));
   }
 }
 
@@ -193,30 +200,36 @@ void TWinControl::AlignControls() {
                    [](const TControl* c) { return c->Align() != alNone; }))
     return;
   aligning_ = true;
-  int32_t left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  // In 64 bits: stored sizes may be anything a 32-bit integer holds, and sums of them more.
+  int64_t left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  const auto place = [](TControl* c, int64_t x, int64_t y, int64_t width, int64_t height) {
+    c->SetBounds(Fit(x), Fit(y), Fit(std::max<int64_t>(width, 0)),
+                 Fit(std::max<int64_t>(height, 0)));
+  };
   for (const TAlign kind : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : children) {
       if (c->Align() != kind || !c->Visible()) continue;
-      const int32_t width = std::max(right - left, 0), height = std::max(bottom - top, 0);
+      const int64_t width = std::max<int64_t>(right - left, 0);
+      const int64_t height = std::max<int64_t>(bottom - top, 0);
       switch (kind) {
         case alTop:
-          c->SetBounds(left, top, width, c->Height());
+          place(c, left, top, width, c->Height());
           top += c->Height();
           break;
         case alBottom:
-          c->SetBounds(left, bottom - c->Height(), width, c->Height());
+          place(c, left, bottom - c->Height(), width, c->Height());
           bottom -= c->Height();
           break;
         case alLeft:
-          c->SetBounds(left, top, c->Width(), height);
+          place(c, left, top, c->Width(), height);
           left += c->Width();
           break;
         case alRight:
-          c->SetBounds(right - c->Width(), top, c->Width(), height);
+          place(c, right - c->Width(), top, c->Width(), height);
           right -= c->Width();
           break;
         case alClient:
-          c->SetBounds(left, top, width, height);
+          place(c, left, top, width, height);
           break;
         case alNone:
           break;

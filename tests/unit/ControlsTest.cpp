@@ -344,6 +344,23 @@ TEST(Align, FillsTheSidesInOrderAndTheRestAndFollowsTheParent) {
   EXPECT_EQ(bounds(client), (std::vector{50, 0, 310, 220})) << "nor does one that is gone";
 }
 
+// Stored places and sizes at the ends of their range stay in it, aligned or anchored.
+TEST(Align, PlacesAtTheEndsOfTheRangeStayInIt) {
+  const TReadForm r = ReadText(Form(R"(  TPanel Wide { Width = 2147483647  Align = alRight }
+  TPanel High { Height = 2147483647  Align = alBottom }
+  TPanel Far { Left = 2147483647  Anchors = [akRight] }
+  TPanel Tall1 { Height = 2147483647  Align = alTop }
+  TPanel Tall2 { Height = 2147483647  Align = alTop }
+)"));
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.Get<TPanel>("Tall2").Top(), 2147483647) << "below a control as high as the range";
+  const auto& wide = r.Get<TPanel>("Wide");
+  EXPECT_EQ(wide.Left(), 300 - 2147483647);
+  EXPECT_EQ(r.Get<TPanel>("High").Top(), 200 - 2147483647);
+  r.form->ClientResized(10, 0);
+  EXPECT_EQ(r.Get<TPanel>("Far").Left(), 2147483647);
+}
+
 TEST(Align, AContainersChildrenFillItsClientArea) {
   const TReadForm r = ReadText(Form(R"(  TPanel Bottom {
     Height = 60
