@@ -8,11 +8,11 @@ TGtk2ProgressBarHandle::TGtk2ProgressBarHandle(TProgressBar& progressBar)
     : TGtk2ControlHandle(progressBar, gtk_progress_bar_new(), nullptr), progressBar_(progressBar) {}
 
 void TGtk2ProgressBarHandle::UpdateState() {
-  // The bar's adjustment holds the range and the value, for the accessible value; the fraction
-  // shown comes from them.
-  const double min = progressBar_.Min(), max = std::max(progressBar_.Max(), progressBar_.Min() + 1);
-  gtk_progress_configure(GTK_PROGRESS(outer_),
-                         std::clamp(double(progressBar_.Position()), min, max), min, max);
+  // The bar's adjustment holds the range and the value, for the accessible value, and the part
+  // filled is the bar's own fraction. The toolkit needs a maximum above the minimum.
+  const double min = progressBar_.Min(), max = std::max(double(progressBar_.Max()), min + 1);
+  gtk_progress_configure(GTK_PROGRESS(outer_), min + progressBar_.Fraction() * (max - min), min,
+                         max);
 }
 
 void TGtk2ProgressBarHandle::UpdateStyle() {

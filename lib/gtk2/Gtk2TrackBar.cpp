@@ -19,7 +19,7 @@ TGtk2TrackBarHandle::TGtk2TrackBarHandle(TTrackBar& trackBar)
 void TGtk2TrackBarHandle::UpdateState() {
   assigning_ = true;
   // The toolkit's range needs a maximum above its minimum.
-  const int min = trackBar_.Min(), max = std::max(trackBar_.Max(), min + 1);
+  const double min = trackBar_.Min(), max = std::max(double(trackBar_.Max()), min + 1);
   gtk_range_set_range(range_, min, max);
   gtk_range_set_value(range_, trackBar_.Position());
   assigning_ = false;

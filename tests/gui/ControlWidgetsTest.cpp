@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,19 @@ TEST_F(ControlWidgets, WhatTheUserDoesReachesTheControls) {
   EXPECT_EQ(trackChanges.calls, 1);
   track->SetPosition(3);
   EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), 3);
+}
+
+// A range whose ends are those of a stored integer, or empty, still gives the toolkit a range.
+TEST_F(ControlWidgets, RangesAtTheEndsOfTheIntegersAreShown) {
+  auto* track = Add<TTrackBar>(form, 8, 8, 200, 30);
+  track->SetMax(INT32_MAX);
+  track->SetMin(INT32_MAX);
+  auto* bar = Add<TProgressBar>(form, 8, 50, 200, 16);
+  bar->SetMin(INT32_MAX);
+  bar->SetPosition(INT32_MAX);
+  ShowAndWait();
+  EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), double(INT32_MAX));
+  EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(Outer(*bar))), bar->Fraction());
 }
 
 TEST_F(ControlWidgets, AlignedControlsFillTheWindowAndFollowIt) {
