@@ -75,6 +75,10 @@ class ControlWidgets : public testing::Test {
 TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   auto* label = Add<TLabel>(form, 8, 8, 0, 0);
   label->SetCaption("R&eading");
+  auto* wrapped = Add<TLabel>(form, 8, 250, 60, 0);
+  wrapped->SetWordWrap(true);
+  wrapped->SetAlignment(taRightJustify);
+  wrapped->SetCaption("a text longer than its label is wide");
   auto* check = Add<TCheckBox>(form, 8, 40, 120, 24);
   check->SetCaption("Keep");
   check->SetChecked(true);
@@ -85,6 +89,7 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   fahrenheit->SetChecked(true);
   auto* panel = Add<TPanel>(form, 270, 8, 120, 60);
   panel->SetBevelOuter(bvLowered);
+  panel->SetCaption("Middle");
   auto* memo = Add<TMemo>(form, 8, 100, 120, 80);
   memo->Lines()->SetText("one\ntwo");
   auto* list = Add<TListBox>(form, 140, 100, 120, 80);
@@ -102,6 +107,11 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Inside(*label))), guint(GDK_e));
   EXPECT_GT(label->Width(), 20) << "an auto-sized label takes its text's size";
   EXPECT_GT(label->Height(), 5);
+  GtkLabel* wrappedLabel = GTK_LABEL(Inside(*wrapped));
+  EXPECT_TRUE(gtk_label_get_line_wrap(wrappedLabel));
+  EXPECT_EQ(gtk_label_get_justify(wrappedLabel), GTK_JUSTIFY_RIGHT);
+  EXPECT_EQ(wrapped->Width(), 60) << "a wrapping label keeps its width";
+  EXPECT_GT(wrapped->Height(), 2 * label->Height()) << "... and takes the height of its lines";
   ASSERT_TRUE(GTK_IS_CHECK_BUTTON(Outer(*check)));
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*check))));
   ASSERT_TRUE(GTK_IS_FRAME(Outer(*group)));
@@ -113,6 +123,16 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*celsius))));
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*fahrenheit))));
   EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(Outer(*panel))), GTK_SHADOW_IN);
+  // The caption lies in the middle of the panel's client area.
+  auto* panelArea = GTK_WIDGET(static_cast<TGtk2ContainerHandle*>(panel->Handle())->ClientArea());
+  GtkWidget* caption = Children(panelArea).at(0);
+  ASSERT_TRUE(GTK_IS_LABEL(caption));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Middle");
+  GtkAllocation area, place;
+  gtk_widget_get_allocation(panelArea, &area);
+  gtk_widget_get_allocation(caption, &place);
+  EXPECT_NEAR(place.x + place.width / 2, area.width / 2, 1);
+  EXPECT_NEAR(place.y + place.height / 2, area.height / 2, 1);
   ASSERT_TRUE(GTK_IS_TEXT_VIEW(Inside(*memo)));
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Inside(*memo)));
   GtkTextIter start, end;
