@@ -9,7 +9,8 @@
 
 namespace classlib {
 
-// A fault of a form text, at the offset of the name or value it concerns.
+// A fault of a form text, at the offset of the record, name or value it concerns; SIZE_MAX for a
+// line without a place (the count of the faults left out).
 struct TTextFault {
   size_t offset;
   std::string message;
@@ -20,23 +21,25 @@ struct TTextFault {
 // does not, and its handlers are left to the program's build.
 enum class THandlerCheck { Bound, Unchecked };
 
-// Reads a form text as its description would be read into a root of class `root`, and answers
-// every fault, in text order, up to `limit` of them: the text's syntax fault (which ends the
-// check), and each name or value that reading would refuse (an unknown class, an unknown
-// property, a value of a kind the property does not take, an unknown enumeration or set member,
-// integer constant or handler, a read-only property). A name not found that lies near one that
-// would be accepted is suggested. Where what a record holds cannot be known without reading
-// (an inherited record's component, a collection's items, a path through a held object), the
-// check is silent rather than guess.
+// Checks a form text by reading its description as a program reads it into a root of class
+// `root`, with the reader's own rules (see TReadFaults): every fault that reading would stop at,
+// in text order, up to `limit` of them and a last line that counts the rest. A text that does
+// not compile has its syntax fault alone. A form class reads the descriptions of its ancestor
+// classes from the resources first, as it does when it is made, so that an inherited record
+// finds the component reading finds. Each fault says what would be taken in its place: the
+// nearest name, or what the property takes.
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
                                          THandlerCheck handlers, size_t limit = 50);
 
-// The faults as tools print them: "PATH:LINE:COLUMN: message", one a line.
+// The faults as tools print them: "PATH:LINE:COLUMN: message", one a line ("PATH: message" for a
+// line without a place).
 std::string FaultLines(const std::string& path, std::string_view text,
                        const std::vector<TTextFault>& faults);
 
-// The same with the program's own classes: the root is the registered form class that the
-// text's root record names (see TFormClassRegistration), and its handlers are checked.
-std::vector<TTextFault> CheckFormText(std::string_view text, size_t limit = 50);
+// The same with the program's own classes: the root is the registered form class `formClass`,
+// the class the text is the description of (see TFormClassRegistration; the class name stored
+// in the text's root record is not compared, as reading does not), and its handlers are bound.
+std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
+                                      size_t limit = 50);
 
 }  // namespace classlib

@@ -2,6 +2,9 @@
 // (each form class registered with a TFormClassRegistration), it checks form texts as reading
 // them into those classes would, with no display and no toolkit:
 //   PROGRAM_formcheck FORM.txt...
+// Each text is the description of the form class its file is named after (TForm1.txt: TForm1).
+// The texts are the program's descriptions while they are checked, so that a form class
+// derived from another reads its ancestor's description first, as it does in the program.
 // Every fault is printed as "FORM.txt:LINE:COLUMN: message", in text order, with status 1; a
 // file that cannot be read gives status 2. The build runs it on every form text of a program
 // before it embeds them (classlib_add_forms ... CLASSES).
@@ -10,9 +13,23 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
+#include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
+
+namespace {
+// The form class a text describes: its file's name up to the extension.
+std::string FormClassOf(const char* path) {
+  gchar* base = g_path_get_basename(path);
+  std::string name = base;
+  g_free(base);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -20,6 +37,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int status = 0;
+  std::vector<std::string> texts(argc);
+  std::vector<bool> read(argc);
+  classlib::TResourceList descriptions;
   for (int i = 1; i < argc; ++i) {
     gchar* contents = nullptr;
     gsize length = 0;
@@ -30,11 +50,22 @@ int main(int argc, char** argv) {
       status = 2;
       continue;
     }
-    const std::string text(contents, length);
+    texts[i].assign(contents, length);
+    read[i] = true;
     g_free(contents);
-    const auto faults = classlib::CheckFormText(text);
-    std::cerr << classlib::FaultLines(argv[i], text, faults);
+    try {
+      descriptions.Add(classlib::RT_RCDATA, FormClassOf(argv[i]), formtext::CompileText(texts[i]));
+    } catch (const formtext::ETextError&) {
+      // Its own check says where.
+    }
+  }
+  classlib::SetResources(&descriptions);
+  for (int i = 1; i < argc; ++i) {
+    if (!read[i]) continue;
+    const auto faults = classlib::CheckFormText(texts[i], FormClassOf(argv[i]));
+    std::cerr << classlib::FaultLines(argv[i], texts[i], faults);
     if (!faults.empty() && status == 0) status = 1;
   }
+  classlib::SetResources(nullptr);
   return status;
 }

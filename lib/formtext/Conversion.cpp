@@ -1,5 +1,7 @@
 #include "formtext/Conversion.h"
 
+#include <algorithm>
+
 #include "formtext/StreamDecoder.h"
 #include "formtext/StreamEncoder.h"
 #include "formtext/TextParser.h"
@@ -12,6 +14,20 @@ std::string CompileText(std::string_view text) {
   TStreamEncoder encoder(bytes);
   ParseText(text, encoder);
   return bytes;
+}
+
+TPlacedStream CompilePlacedText(std::string_view text) {
+  TPlacedStream placed;
+  TStreamEncoder encoder(placed.bytes, &placed.places);
+  ParseText(text, encoder);
+  return placed;
+}
+
+size_t TPlacedStream::TextOffset(size_t streamOffset) const {
+  const auto after = std::upper_bound(
+      places.begin(), places.end(), streamOffset,
+      [](size_t offset, const TStreamEncoder::TPlace& p) { return offset < p.stream; });
+  return after == places.begin() ? 0 : std::prev(after)->text;
 }
 
 std::string DecompileStream(std::span<const uint8_t> data, size_t* position) {

@@ -4,6 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "formtext/StreamEncoder.h"
 
 namespace formtext {
 
@@ -12,6 +15,18 @@ namespace formtext {
 
 // The stream of a text description, encoded as it is parsed. Raises ETextError.
 std::string CompileText(std::string_view text);
+
+// The stream of a text, with the place in the text of what each part of the stream holds, for
+// telling a place in the stream (of a record, a property entry, a value) in the text.
+struct TPlacedStream {
+  std::string bytes;
+  std::vector<TStreamEncoder::TPlace> places;
+
+  // The offset in the text of what the stream holds at `streamOffset`: where the text tells the
+  // last event that starts there or before began.
+  size_t TextOffset(size_t streamOffset) const;
+};
+TPlacedStream CompilePlacedText(std::string_view text);
 
 // The canonical text of a component stream, written as it is decoded. Raises EReadError;
 // `position`, when given, receives where decoding stopped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "formtext/StreamSink.h"
 #include "formtext/StreamTree.h"
@@ -13,7 +14,17 @@ namespace formtext {
 // their tags, names that cannot be taken for end marks.
 class TStreamEncoder final : public TStreamSink {
  public:
-  explicit TStreamEncoder(std::string& out) : out_(out) { out_ += "TPF0"; }
+  // Where each event's bytes start in the stream, beside where the text tells it started.
+  struct TPlace {
+    size_t stream;
+    size_t text;
+  };
+
+  // With `places`, each place the text source tells is kept there, in stream order.
+  explicit TStreamEncoder(std::string& out, std::vector<TPlace>* places = nullptr)
+      : out_(out), places_(places) {
+    out_ += "TPF0";
+  }
 
   void BeginObject(const TRecordHeader& head) override;
   void EndProperties() override { Byte(vaNull); }
@@ -29,6 +40,9 @@ class TStreamEncoder final : public TStreamSink {
   void BeginItem(const std::optional<TStoredInteger>& order) override;
   void EndItem() override { Byte(vaNull); }
   void EndCollection() override { Byte(vaNull); }
+  void At(size_t textOffset) override {
+    if (places_) places_->push_back({out_.size(), textOffset});
+  }
 
  private:
   void Integer(const TStoredInteger& i);
@@ -37,6 +51,7 @@ class TStreamEncoder final : public TStreamSink {
   void LittleEndian(uint64_t value, size_t width);
 
   std::string& out_;
+  std::vector<TPlace>* places_;
 };
 
 // The stream of a tree.

@@ -2,9 +2,23 @@
 
 #include <vector>
 
+#include "base/Text.h"
 #include "streaming/Reader.h"
 
 namespace classlib {
+
+namespace {
+TDescriptionCheckScope* checked = nullptr;
+}
+
+TDescriptionCheckScope::TDescriptionCheckScope(std::string_view className,
+                                               std::span<const uint8_t> stream, TReadFaults& faults)
+    : className_(className), stream_{stream, &faults}, outer_(checked) {
+  checked = this;
+}
+TDescriptionCheckScope::~TDescriptionCheckScope() {
+  checked = outer_;
+}
 
 std::optional<TResourceBytes> FindDescription(std::string_view className) {
   return FindResource(RT_RCDATA, className);
@@ -15,9 +29,15 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base) {
   for (const TClassInfo* c = &instance.ClassType(); c && c != &base; c = c->parent)
     chain.push_back(c);
 
-  std::vector<TResourceBytes> descriptions;
-  for (auto c = chain.rbegin(); c != chain.rend(); ++c)
-    if (const auto description = FindDescription((*c)->name)) descriptions.push_back(*description);
+  std::vector<TStreamToRead> descriptions;
+  for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+    if (checked && SameText((*c)->name, checked->className_)) {
+      descriptions.push_back(checked->stream_);
+      checked->read_ = true;
+    } else if (const auto description = FindDescription((*c)->name)) {
+      descriptions.push_back({*description});
+    }
+  }
   ReadComponents(instance, descriptions);
   return !descriptions.empty();
 }

@@ -17,11 +17,24 @@ namespace classlib {
 namespace {
 constexpr std::string_view kSignature = "TPF0";
 
-[[noreturn]] void InvalidValue() {
-  throw EReadError(msg::InvalidPropertyValue);
+// A refusal inside a property entry, with what it concerns for a checker. It never leaves the
+// reader: the property entry wraps it with the object and property, as every failure there is.
+struct ERefused : EReadError {
+  ERefused(std::string message, TReadFault::TKind kind, const TClassInfo* scope = nullptr,
+           std::string_view name = {})
+      : EReadError(std::move(message)), kind(kind), scope(scope), name(name) {}
+  TReadFault::TKind kind;
+  const TClassInfo* scope;
+  std::string_view name;
+};
+
+// A value that the property does not take; `name` is the identifier refused, if one is.
+[[noreturn]] void InvalidValue(std::string_view name = {}, const TClassInfo* scope = nullptr) {
+  throw ERefused(std::string(msg::InvalidPropertyValue), TReadFault::TKind::Value, scope, name);
 }
 
 TReadObserver* observer = nullptr;
+TUnboundHandlers* unboundHandlers = nullptr;
 
 std::string SetText(const TEnumInfo& info, uint32_t bits) {
   std::string shown = "[";
@@ -42,11 +55,39 @@ TReadObserverScope::~TReadObserverScope() {
   observer = outer_;
 }
 
-void ReadComponents(TComponent& root, std::span<const std::span<const uint8_t>> streams) {
+TUnboundHandlersScope::TUnboundHandlersScope(TUnboundHandlers& unbound) : outer_(unboundHandlers) {
+  unboundHandlers = &unbound;
+}
+TUnboundHandlersScope::~TUnboundHandlersScope() {
+  unboundHandlers = outer_;
+}
+
+void ReadComponents(TComponent& root, std::span<const TStreamToRead> streams) {
   std::vector<TComponent*> read;
-  for (const std::span<const uint8_t> stream : streams)
-    TReader(stream).ReadRootComponent(root, read);
-  for (TComponent* component : read) component->Loaded();
+  TReadFaults* checked = nullptr;
+  size_t end = 0;
+  for (const TStreamToRead& stream : streams) {
+    TReader(stream.bytes, stream.faults).ReadRootComponent(root, read);
+    if (stream.faults) {
+      checked = stream.faults;
+      end = stream.bytes.size();
+    }
+  }
+  for (TComponent* component : read) {
+    try {
+      component->Loaded();
+    } catch (const Exception& e) {
+      if (!checked) throw;
+      checked->Fault({TReadFault::TKind::Other, end, e});
+    }
+  }
+}
+
+void ReadComponents(TComponent& root, std::span<const std::span<const uint8_t>> streams) {
+  std::vector<TStreamToRead> toRead;
+  toRead.reserve(streams.size());
+  for (const std::span<const uint8_t> stream : streams) toRead.push_back({stream});
+  ReadComponents(root, toRead);
 }
 
 void TReader::Report(std::string_view name, std::string_view value) {
@@ -56,6 +97,12 @@ void TReader::Report(std::string_view name, std::string_view value) {
 void TReader::ReadRootComponent(TComponent& root, std::vector<TComponent*>& read) {
   try {
     ReadRoot(root, read);
+  } catch (const Exception& e) {
+    if (observer) observer->ReadingFailed(Position());
+    // What cannot be passed over (a stream cut short, a structure the format does not have)
+    // ends a check too.
+    if (!faults_) throw;
+    faults_->Fault({TReadFault::TKind::Other, Position(), e});
   } catch (...) {
     if (observer) observer->ReadingFailed(Position());
     throw;
@@ -87,16 +134,29 @@ void TReader::ReadBody(TComponent& object) {
 
 void TReader::ReadChild(TComponent& parent) {
   TNestingLevel level(depth_);
+  const TStreamCursor start = cursor_;
   const TRecordHeader header = ReadRecordHeader(cursor_);
   TComponent* child;
   if (header.Has(ffInherited)) {
     // The object exists already, made by the description of an ancestor class.
     child = owner_->FindComponent(header.name);
-    if (!child) throw EReadError(Format(msg::InheritedNotFound, {header.name}));
+    if (!child) {
+      const EReadError error(Format(msg::InheritedNotFound, {header.name}));
+      return RefuseRecord(
+          {TReadFault::TKind::Inherited, start.Position(), error, nullptr, nullptr, header.name},
+          start);
+    }
     AddToRead(*child);
   } else {
+    const TClassInfo* cls = FindComponentClass(header.className);
+    if (!cls) {
+      const EClassNotFound error(Format(msg::ClassNotFound, {header.className}));
+      return RefuseRecord({TReadFault::TKind::Class, start.Position(), error, &root_->ClassType(),
+                           nullptr, header.className},
+                          start);
+    }
     // Loading before it is named, so that naming leaves its caption or text alone.
-    child = FindComponentClass(header.className).create(owner_);
+    child = cls->create(owner_);
     AddToRead(*child);
     child->SetParentComponent(&parent);
     child->SetName(header.name);
@@ -115,12 +175,23 @@ void TReader::ReadChild(TComponent& parent) {
   owner_ = outerOwner;
 }
 
-const TClassInfo& TReader::FindComponentClass(std::string_view className) const {
-  if (const TClassInfo* declared = root_->ClassType().FindFieldClass(className)) return *declared;
+void TReader::RefuseRecord(const TReadFault& fault, const TStreamCursor& start) {
+  if (!faults_) {
+    if (fault.kind == TReadFault::TKind::Class)
+      throw static_cast<const EClassNotFound&>(fault.error);
+    throw static_cast<const EReadError&>(fault.error);
+  }
+  faults_->Fault(fault);
+  cursor_ = start;
+  SkipRecord(cursor_, depth_);
+}
+
+const TClassInfo* TReader::FindComponentClass(std::string_view className) const {
+  if (const TClassInfo* declared = root_->ClassType().FindFieldClass(className)) return declared;
   const TClassInfo* registered = FindRegisteredClass(className);
   if (registered && registered->create && registered->InheritsFrom(TComponent::classInfo))
-    return *registered;
-  throw EClassNotFound(Format(msg::ClassNotFound, {className}));
+    return registered;
+  return nullptr;
 }
 
 void TReader::AddToRead(TComponent& component) {
@@ -138,15 +209,19 @@ void TReader::ReadProperties(TPersistent& instance) {
 }
 
 void TReader::ReadProperty(TPersistent& instance) {
+  const size_t entry = cursor_.Position();
   const std::string_view storedName = cursor_.ReadShortString();
+  const TStreamCursor value = cursor_;
+  const TPropInfo* property = nullptr;
   try {
     // A name may be a path that reaches a property of an object held by another property.
     TPersistent* target = &instance;
+    const TClassInfo* searched = nullptr;
     std::string_view rest = storedName;
-    const TPropInfo* property = nullptr;
     for (;;) {
       const size_t dot = rest.find('.');
-      property = target->ClassType().FindProperty(rest.substr(0, dot));
+      searched = &target->ClassType();
+      property = searched->FindProperty(rest.substr(0, dot));
       if (dot == std::string_view::npos || !property) break;
       target = property->kind == TPropKind::Object && property->getObject
                    ? property->getObject(*target)
@@ -163,14 +238,28 @@ void TReader::ReadProperty(TPersistent& instance) {
         Report(storedName, "(passed over)");
         return;
       }
-      throw EReadError(Format(msg::UnknownProperty, {storedName}));
+      throw ERefused(Format(msg::UnknownProperty, {storedName}), TReadFault::TKind::Property,
+                     searched, rest.substr(0, rest.find('.')));
     }
     ReadPropertyValue(*target, *property, storedName);
-  } catch (const EPropertyError&) {
-    throw;
+  } catch (const EPropertyError& e) {
+    // Wrapped already: a failure inside a collection item's entry, or a setter's own.
+    if (!faults_) throw;
+    faults_->Fault(
+        {TReadFault::TKind::Other, value.Position(), e, nullptr, nullptr, {}, storedName});
+    cursor_ = value;
+    SkipValue(cursor_, depth_);
   } catch (const Exception& e) {
-    throw EPropertyError(
+    const EPropertyError wrapped(
         Format(msg::ErrorReading, {instance.DisplayName(), ".", storedName, e.Message()}));
+    if (!faults_) throw wrapped;
+    const auto* refused = dynamic_cast<const ERefused*>(&e);
+    const auto kind = refused ? refused->kind : TReadFault::TKind::Other;
+    faults_->Fault({kind, kind == TReadFault::TKind::Property ? entry : value.Position(), wrapped,
+                    refused ? refused->scope : nullptr, property,
+                    refused ? refused->name : std::string_view(), storedName});
+    cursor_ = value;
+    SkipValue(cursor_, depth_);
   }
 }
 
@@ -181,10 +270,12 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
     TPersistent* held = property.getObject(instance);
     if (!held || !held->InheritsFrom(TCollection::classInfo)) InvalidValue();
     Report(storedName, "<collection>");
+    // An item's head that the format refuses is a value this property does not take.
     ReadCollection(static_cast<TCollection&>(*held));
     return;
   }
-  if (!property.HasSetter()) throw EReadError(msg::PropertyReadOnly);
+  if (!property.HasSetter())
+    throw ERefused(std::string(msg::PropertyReadOnly), TReadFault::TKind::ReadOnly);
 
   // One decoder per property kind, in the order of TPropKind.
   using Decoder = void (TReader::*)(TPersistent&, const TPropInfo&, std::string_view, TValueType);
@@ -235,8 +326,9 @@ void TReader::ReadBooleanValue(TPersistent& instance, const TPropInfo& property,
 
 void TReader::ReadEnumerationValue(TPersistent& instance, const TPropInfo& property,
                                    std::string_view storedName, TValueType type) {
-  const int value = property.enumInfo->ValueOf(ReadIdentifier(type));
-  if (value < 0) InvalidValue();
+  const std::string_view name = ReadIdentifier(type);
+  const int value = property.enumInfo->ValueOf(name);
+  if (value < 0) InvalidValue(name);
   property.setOrdinal(instance, value);
   Report(storedName, property.enumInfo->NameOf(value));
 }
@@ -244,11 +336,12 @@ void TReader::ReadEnumerationValue(TPersistent& instance, const TPropInfo& prope
 void TReader::ReadSetValue(TPersistent& instance, const TPropInfo& property,
                            std::string_view storedName, TValueType type) {
   if (type != vaSet) InvalidValue();
+  // A name that is not a member is passed over.
   uint32_t bits = 0;
-  for (std::string_view name; !(name = cursor_.ReadShortString()).empty();) {
+  ReadSetMembers(cursor_, [&](std::string_view name) {
     const int member = property.enumInfo->ValueOf(name);
     if (member >= 0 && member < 32) bits |= 1u << member;
-  }
+  });
   property.setOrdinal(instance, bits);
   if (observer) Report(storedName, SetText(*property.enumInfo, bits));
 }
@@ -260,8 +353,15 @@ void TReader::ReadEventValue(TPersistent& instance, const TPropInfo& property,
     Report(storedName, "nil");
     return;
   }
-  const THandlerInfo* handler = root_->ClassType().FindHandler(ReadIdentifier(type));
-  if (!handler) InvalidValue();
+  const std::string_view name = ReadIdentifier(type);
+  if (unboundHandlers) {
+    unboundHandlers->Unbound(instance, storedName, name);
+    property.setEvent(instance, {});
+    Report(storedName, "nil");
+    return;
+  }
+  const THandlerInfo* handler = root_->ClassType().FindHandler(name);
+  if (!handler) InvalidValue(name, &root_->ClassType());
   property.setEvent(instance, TNotifyEvent{root_, handler->code});
   Report(storedName, handler->name);
 }
@@ -274,9 +374,10 @@ void TReader::ReadReferenceValue(TPersistent& instance, const TPropInfo& propert
     return;
   }
   // Components may be named before their records are read: assigned once the root is.
+  const size_t position = cursor_.Position() - 1;
   const std::string_view name = ReadIdentifier(type);
   if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
-  fixups_.push_back({&instance, &property, storedName, root_, name});
+  fixups_.push_back({&instance, &property, storedName, root_, name, position});
   Report(storedName, name);
 }
 
@@ -309,7 +410,7 @@ void TReader::ReadCollection(TCollection& collection) {
   }
   ++itemLevel_;
   while (NextValueType() != vaNull) {
-    if (ReadValueType() != vaList) InvalidValue();  // an order value before the item included
+    if (ReadItemHead(cursor_)) InvalidValue();  // an order value before the item is refused
     TCollectionItem& item = collection.Add();
     Report("-", item.ClassName());
     ReadProperties(item);
@@ -327,48 +428,59 @@ void TReader::ResolveFixups() {
     try {
       f.property->setObject(*f.instance, target);
     } catch (const Exception& e) {
-      throw EPropertyError(
+      const EPropertyError wrapped(
           Format(msg::ErrorReading, {f.instance->DisplayName(), ".", f.propertyName, e.Message()}));
+      if (!faults_) throw wrapped;
+      faults_->Fault({TReadFault::TKind::Other, f.position, wrapped});
     }
   }
   fixups_.clear();
   itemFixups_.clear();
 }
 
+TStoredScalar TReader::ReadScalar(TValueType type) {
+  // Nested values are no scalar kind's.
+  if (type == vaSet || type == vaList || type == vaCollection) InvalidValue();
+  TStoredScalar v;
+  v.tag = type;
+  ScalarPayload<true>(cursor_, v);
+  return v;
+}
+
+// Each kind refuses a tag it does not accept before its payload is read.
 int32_t TReader::ReadInteger(TValueType type) {
-  if (IsInteger32Tag(type)) return int32_t(cursor_.ReadIntegerPayload(type));
-  if (type == vaIdent)
-    if (auto value = FindIntegerConstant(cursor_.ReadShortString())) return *value;
+  if (IsInteger32Tag(type)) return int32_t(ReadScalar(type).integer);
+  if (type == vaIdent) {
+    const std::string_view name = ReadScalar(type).bytes;
+    if (auto value = FindIntegerConstant(name)) return *value;
+    InvalidValue(name);
+  }
   InvalidValue();
 }
 
 int64_t TReader::ReadInt64(TValueType type) {
-  if (type == vaInt64) return cursor_.ReadInt64();
-  if (IsInteger32Tag(type)) return ReadInteger(type);
+  if (type == vaInt64 || IsInteger32Tag(type)) return ReadScalar(type).integer;
   InvalidValue();
 }
 
 double TReader::ReadFloat(TValueType type) {
   if (type == vaExtended) {
-    const uint64_t significand = cursor_.ReadUInt64();
-    const auto signAndExponent = uint16_t(cursor_.ReadInt16());
-    return ExtendedToDouble(significand, signAndExponent);
+    const TStoredScalar v = ReadScalar(type);
+    return ExtendedToDouble(v.bits, v.signAndExponent);
   }
-  if (type == vaInt64) return double(cursor_.ReadInt64());
-  if (IsInteger32Tag(type)) return ReadInteger(type);
+  if (type == vaInt64 || IsInteger32Tag(type)) return double(ReadScalar(type).integer);
   InvalidValue();
 }
 
 std::string TReader::ReadText(TValueType type) {
   switch (type) {
     case vaString:
-      return std::string(cursor_.ReadShortString());
     case vaLString:
-      return std::string(cursor_.ReadBytes(cursor_.ReadUInt32()));
+      return std::string(ReadScalar(type).bytes);
     case vaWString:
     case vaUString: {
       std::string text;
-      AppendUtf16AsUtf8(text, cursor_.ReadCountedUtf16());
+      AppendUtf16AsUtf8(text, ReadScalar(type).bytes);
       return text;
     }
     default:
@@ -377,7 +489,7 @@ std::string TReader::ReadText(TValueType type) {
 }
 
 std::string_view TReader::ReadIdentifier(TValueType type) {
-  if (type == vaIdent) return cursor_.ReadShortString();
+  if (type == vaIdent) return ReadScalar(type).bytes;
   const std::string_view name = TagIdentifier(type);
   if (name.empty()) InvalidValue();
   return name;

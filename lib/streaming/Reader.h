@@ -10,6 +10,7 @@
 
 #include "base/Component.h"
 #include "streaming/StreamCursor.h"
+#include "streaming/StreamWalker.h"
 #include "streaming/ValueType.h"
 
 namespace classlib {
@@ -41,22 +42,85 @@ class TReadObserverScope {
   TReadObserver* outer_;
 };
 
+// A fault that reading meets: where in the stream what is at fault starts (the record, the
+// property entry, or the value), what reading raises for it, and what it concerns, so that a
+// checker can say what would be taken in its place.
+struct TReadFault {
+  enum class TKind {
+    Class,      // a child record's class is not found; `name` is the class, `scope` the root's
+                // class, whose fields are searched first
+    Inherited,  // an inherited record's component is not found; `name` is the component
+    Property,   // a property is not found; `name` is the step of its path that names none,
+                // `scope` the class searched for it
+    Value,      // a value that `property` does not take; `name` is the identifier refused,
+                // if one is, `scope` the root's class (whose handlers an event names)
+    ReadOnly,   // `property` has no setter
+    Other,      // anything else reading raises (a setter's own error, a loaded notification)
+  };
+  TKind kind;
+  size_t position;
+  const Exception& error;
+  const TClassInfo* scope = nullptr;
+  const TPropInfo* property = nullptr;
+  std::string_view name;
+  std::string_view entry;  // the property entry's stored name, for faults inside one
+};
+
+// Where the faults of a description being checked go. A reader with one raises nothing that
+// reading would stop at: it tells each fault and goes on past the record, the property entry or
+// the value at fault, so that one pass meets every fault of the description, and the first is
+// where reading without one stops.
+class TReadFaults {
+ public:
+  virtual ~TReadFaults() = default;
+  virtual void Fault(const TReadFault& fault) = 0;
+};
+
+// Events that name handlers, for a reader that binds none: a description read into a root that
+// stands in for the program's form class (a preview, a check without the program) leaves each
+// such event unbound and tells it here.
+class TUnboundHandlers {
+ public:
+  virtual ~TUnboundHandlers() = default;
+  virtual void Unbound(const TPersistent& instance, std::string_view event,
+                       std::string_view handler) = 0;
+};
+// Makes every reader bind no handler, telling them to `unbound`, for as long as it lives.
+class TUnboundHandlersScope {
+ public:
+  explicit TUnboundHandlersScope(TUnboundHandlers& unbound);
+  ~TUnboundHandlersScope();
+  TUnboundHandlersScope(const TUnboundHandlersScope&) = delete;
+  TUnboundHandlersScope& operator=(const TUnboundHandlersScope&) = delete;
+
+ private:
+  TUnboundHandlers* outer_;
+};
+
+// One description stream to read, with where its faults go when it is being checked.
+struct TStreamToRead {
+  std::span<const uint8_t> bytes;
+  TReadFaults* faults = nullptr;
+};
+
 // The one way to read descriptions: reads each stream in turn into `root` (each with its own
 // reader), then gives every component read its loaded notification once, in reading order, the
-// root first. After a failure nobody is notified and the failure passes on.
+// root first. After a failure nobody is notified and the failure passes on. A stream with faults
+// of its own is checked instead: its faults, those of the loaded notifications included (at the
+// stream's end), go there.
+void ReadComponents(TComponent& root, std::span<const TStreamToRead> streams);
 void ReadComponents(TComponent& root, std::span<const std::span<const uint8_t>> streams);
 inline void ReadComponents(TComponent& root, std::span<const uint8_t> stream) {
-  ReadComponents(root, std::span(&stream, 1));
+  const TStreamToRead one{stream};
+  ReadComponents(root, std::span(&one, 1));
 }
 
-// Reads one component stream ("TPF0" and one object record) into an existing root component:
-// the root's stored properties, then its children, created with the root as owner, stored in
-// the root's declared fields and bound to the root's handlers. One reader serves one stream.
 class TReader {
  public:
   static constexpr int MaxDepth = MaxStreamDepth;
 
-  explicit TReader(std::span<const uint8_t> data) : cursor_(data) {}
+  explicit TReader(std::span<const uint8_t> data, TReadFaults* faults = nullptr)
+      : cursor_(data), faults_(faults) {}
 
   // Reads the stream into `root`. Every component whose record is read, the root first, is
   // appended to `read` once, in reading order, for its loaded notification.
@@ -72,6 +136,7 @@ class TReader {
     std::string_view propertyName;
     TComponent* root;
     std::string_view componentName;
+    size_t position;  // of the reference's value
   };
 
   void ReadRoot(TComponent& root, std::vector<TComponent*>& read);
@@ -79,14 +144,16 @@ class TReader {
   void AddToRead(TComponent& component);
   void ReadBody(TComponent& object);
   void ReadChild(TComponent& parent);
-  const TClassInfo& FindComponentClass(std::string_view className) const;
+  // A child record that cannot be read: raised, or told and passed over from `start`.
+  void RefuseRecord(const TReadFault& fault, const TStreamCursor& start);
+  const TClassInfo* FindComponentClass(std::string_view className) const;
 
   void ReadProperties(TPersistent& instance);
   void ReadProperty(TPersistent& instance);
   void ReadPropertyValue(TPersistent& instance, const TPropInfo& property,
                          std::string_view storedName);
-  // The decoders of the property kinds: each takes the value's tag and its payload and assigns
-  // the value, or refuses a tag its kind does not accept.
+  // The decoders of the property kinds: each takes the value's tag (its payload still to read)
+  // and assigns the value, or refuses a tag its kind does not accept.
   void ReadIntegerValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadInt64Value(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadFloatValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
@@ -103,6 +170,8 @@ class TReader {
 
   TValueType ReadValueType() { return TValueType(cursor_.ReadByte()); }
   TValueType NextValueType() const { return TValueType(cursor_.PeekByte()); }
+  // A scalar value's payload, through the walker's decoding of the format.
+  TStoredScalar ReadScalar(TValueType type);
   int32_t ReadInteger(TValueType type);
   int64_t ReadInt64(TValueType type);
   double ReadFloat(TValueType type);
@@ -110,6 +179,7 @@ class TReader {
   std::string_view ReadIdentifier(TValueType type);
 
   TStreamCursor cursor_;
+  TReadFaults* const faults_;
   TComponent* root_ = nullptr;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*>* read_ = nullptr;

@@ -35,22 +35,35 @@ struct TSkipping {
   void EndItem() {}
   void EndCollection() {}
   void Property(std::string_view) {}
+  void BeginRecord(const TRecordHeader&) {}
+  void EndProperties() {}
+  void EndRecord() {}
 };
 
-}  // namespace
-
-void SkipValue(TStreamCursor& cursor, int& depth) {
-  // The walk runs on a copy of the cursor that the compiler may keep in registers; where it
-  // stopped is handed back, also when it fails.
+// Walks with `walk` on a copy of the cursor that the compiler may keep in registers; where it
+// stopped is handed back, also when it fails.
+template <class Walk>
+void Pass(TStreamCursor& cursor, int& depth, Walk walk) {
   TStreamCursor walked = cursor;
   TSkipping skipping;
+  TStreamWalker walker(walked, depth, skipping);
   try {
-    TStreamWalker(walked, depth, skipping).Value();
+    walk(walker);
   } catch (...) {
     cursor = walked;
     throw;
   }
   cursor = walked;
+}
+
+}  // namespace
+
+void SkipValue(TStreamCursor& cursor, int& depth) {
+  Pass(cursor, depth, [](auto& walker) { walker.Value(); });
+}
+
+void SkipRecord(TStreamCursor& cursor, int& depth) {
+  Pass(cursor, depth, [](auto& walker) { walker.Record(); });
 }
 
 }  // namespace classlib

@@ -12,10 +12,11 @@
 
 namespace classlib {
 
-// The one walker of the stream format's structure: record headers with their flags prefixes,
-// property entries, values of every tag with their payloads, collection items, nesting. The
-// reader walks records itself, applying what it meets to components, and uses the walker for
-// headers and for the values it skips; the form text converter walks whole streams with it.
+// The one home of the stream format's structure: record headers with their flags prefixes,
+// property entries, values of every tag with their payloads, set members, collection items,
+// nesting. The reader walks records itself, applying what it meets to components, and takes
+// each header, payload, set member and item head from the pieces below; the walker joins the
+// same pieces to pass over values and to walk whole streams for the form text converter.
 
 // An integer with the tag it is stored with: a child position, an order value.
 struct TStoredInteger {
@@ -46,6 +47,86 @@ struct TStoredScalar {
   std::string_view bytes;        // vaString, vaIdent, vaLString, vaBinary; the UTF-16LE units of
                                  // vaWString and vaUString
 };
+
+// The payload of a value whose tag `v.tag` is read already, into `v`: any tag but a set, a list
+// or a collection, which hold nested values, and vaUTF8String, vaQWord and tags beyond the table,
+// which are refused with "Invalid value for property". Where `kKeep` is false the payload is
+// passed over: a number advances by its width as a constant of its case, so that, where the
+// step does not wait for the bytes it passes, a list of numbers is passed over at the speed of
+// the predicted branch.
+template <bool kKeep>
+inline void ScalarPayload(TStreamCursor& cursor, TStoredScalar& v) {
+  switch (v.tag) {
+    case vaNull:
+    case vaFalse:
+    case vaTrue:
+    case vaNil:
+      return;
+    case vaInt8:
+      if constexpr (!kKeep) return cursor.Skip(1);
+      v.integer = cursor.ReadInt8();
+      return;
+    case vaInt16:
+      if constexpr (!kKeep) return cursor.Skip(2);
+      v.integer = cursor.ReadInt16();
+      return;
+    case vaInt32:
+      if constexpr (!kKeep) return cursor.Skip(4);
+      v.integer = cursor.ReadInt32();
+      return;
+    case vaInt64:
+    case vaCurrency:
+      if constexpr (!kKeep) return cursor.Skip(8);
+      v.integer = cursor.ReadInt64();
+      return;
+    case vaSingle:
+      if constexpr (!kKeep) return cursor.Skip(4);
+      v.bits = cursor.ReadUInt32();
+      return;
+    case vaDate:
+      if constexpr (!kKeep) return cursor.Skip(8);
+      v.bits = cursor.ReadUInt64();
+      return;
+    case vaExtended:
+      if constexpr (!kKeep) return cursor.Skip(10);
+      v.bits = cursor.ReadUInt64();
+      v.signAndExponent = uint16_t(cursor.ReadInt16());
+      return;
+    case vaString:
+    case vaIdent:
+      v.bytes = cursor.ReadShortString();
+      return;
+    case vaBinary:
+    case vaLString:
+      v.bytes = cursor.ReadBytes(cursor.ReadUInt32());
+      return;
+    case vaWString:
+    case vaUString:
+      v.bytes = cursor.ReadCountedUtf16();
+      return;
+    default:  // the nested values, vaUTF8String, vaQWord and tags beyond the table
+      throw EReadError(msg::InvalidPropertyValue);
+  }
+}
+
+// The members of a set whose tag is read already, each told to `member`, up to and including
+// the empty name that ends them.
+template <class F>
+inline void ReadSetMembers(TStreamCursor& cursor, F&& member) {
+  for (std::string_view name; !(name = cursor.ReadShortString()).empty();) member(name);
+}
+
+// The head of a collection item: the integer order value that may precede it, and its vaList
+// byte (anything else there is "Invalid value for property").
+inline std::optional<TStoredInteger> ReadItemHead(TStreamCursor& cursor) {
+  std::optional<TStoredInteger> order;
+  if (IsInteger32Tag(TValueType(cursor.PeekByte()))) {
+    const auto tag = TValueType(cursor.ReadByte());
+    order = TStoredInteger{tag, cursor.ReadIntegerPayload(tag)};
+  }
+  if (cursor.ReadByte() != vaList) throw EReadError(msg::InvalidPropertyValue);
+  return order;
+}
 
 // Walks values, property entries and records from a cursor, telling a visitor what it meets:
 //   Scalar(const TStoredScalar&)      a value of any tag but a set, a list or a collection
@@ -90,62 +171,10 @@ class TStreamWalker {
   void Value() {
     TStoredScalar v;
     v.tag = TValueType(cursor_.ReadByte());
-    // Passing over a number advances by its width as a constant of its case: where the step
-    // does not wait for the bytes it passes, a list of numbers is passed over at the speed of
-    // the predicted branch.
-    constexpr bool keeps = Visitor::kKeepsScalars;
     switch (v.tag) {
-      case vaNull:
-      case vaFalse:
-      case vaTrue:
-      case vaNil:
-        break;
-      case vaInt8:
-        if constexpr (!keeps) return cursor_.Skip(1);
-        v.integer = cursor_.ReadInt8();
-        break;
-      case vaInt16:
-        if constexpr (!keeps) return cursor_.Skip(2);
-        v.integer = cursor_.ReadInt16();
-        break;
-      case vaInt32:
-        if constexpr (!keeps) return cursor_.Skip(4);
-        v.integer = cursor_.ReadInt32();
-        break;
-      case vaInt64:
-      case vaCurrency:
-        if constexpr (!keeps) return cursor_.Skip(8);
-        v.integer = cursor_.ReadInt64();
-        break;
-      case vaSingle:
-        if constexpr (!keeps) return cursor_.Skip(4);
-        v.bits = cursor_.ReadUInt32();
-        break;
-      case vaDate:
-        if constexpr (!keeps) return cursor_.Skip(8);
-        v.bits = cursor_.ReadUInt64();
-        break;
-      case vaExtended:
-        if constexpr (!keeps) return cursor_.Skip(10);
-        v.bits = cursor_.ReadUInt64();
-        v.signAndExponent = uint16_t(cursor_.ReadInt16());
-        break;
-      case vaString:
-      case vaIdent:
-        v.bytes = cursor_.ReadShortString();
-        break;
-      case vaBinary:
-      case vaLString:
-        v.bytes = cursor_.ReadBytes(cursor_.ReadUInt32());
-        break;
-      case vaWString:
-      case vaUString:
-        v.bytes = cursor_.ReadCountedUtf16();
-        break;
       case vaSet:
         visitor_.BeginSet();
-        for (std::string_view name; !(name = cursor_.ReadShortString()).empty();)
-          visitor_.SetMember(name);
+        ReadSetMembers(cursor_, [this](std::string_view name) { visitor_.SetMember(name); });
         visitor_.EndSet();
         return;
       case vaList: {
@@ -160,13 +189,7 @@ class TStreamWalker {
         TNestingLevel level(depth_);
         visitor_.BeginCollection();
         while (NextTag() != vaNull) {
-          std::optional<TStoredInteger> order;
-          if (IsInteger32Tag(NextTag())) {
-            const auto tag = TValueType(cursor_.ReadByte());
-            order = TStoredInteger{tag, cursor_.ReadIntegerPayload(tag)};
-          }
-          if (cursor_.ReadByte() != vaList) throw EReadError(msg::InvalidPropertyValue);
-          visitor_.BeginItem(order);
+          visitor_.BeginItem(ReadItemHead(cursor_));
           Properties();
           visitor_.EndItem();
         }
@@ -174,10 +197,10 @@ class TStreamWalker {
         visitor_.EndCollection();
         return;
       }
-      default:  // vaUTF8String, vaQWord and tags beyond the table
-        throw EReadError(msg::InvalidPropertyValue);
+      default:
+        ScalarPayload<Visitor::kKeepsScalars>(cursor_, v);
+        if constexpr (Visitor::kKeepsScalars) visitor_.Scalar(v);
     }
-    visitor_.Scalar(v);
   }
 
  private:
@@ -190,5 +213,7 @@ class TStreamWalker {
 
 // Reads past one value, checking it as the walker does.
 void SkipValue(TStreamCursor& cursor, int& depth);
+// Reads past one object record, its children included, checking it as the walker does.
+void SkipRecord(TStreamCursor& cursor, int& depth);
 
 }  // namespace classlib

@@ -74,6 +74,7 @@ const ValueCase kValueCases[] = {
     {"options_empty", "Options", "[]"},
     {"options_identifier", "Options", "poRed"},
     {"options_list", "Options", "(1, 2)"},
+    {"options_unknown_member_passed_over", "Options", "[poRed, poPink]"},
     {"ping_handler", "OnPing", "Ping"},
     {"ping_handler_named_null", "OnPing", "null"},
     {"ping_nil", "OnPing", "nil"},
@@ -118,15 +119,121 @@ TEST_P(ValueKinds, AreFaultedExactlyWhereReadingRefusesThem) {
 INSTANTIATE_TEST_SUITE_P(Check, ValueKinds, testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The one fault that reading passes over: a set member that the enumeration does not have.
-TEST(Check, FaultsAnUnknownSetMemberThatReadingPassesOver) {
-  const std::string text =
-      "TProbeRoot Root {\n  TProbe Probe1 {\n    Options = [poRed, poPink]\n  }\n}\n";
-  EXPECT_EQ(Faults(text, TProbeRoot::classInfo),
-            "3:23: Invalid value for property Options: \"poPink\" is not a member of the set "
-            "TProbeOption\n");
-  TProbeRoot root(nullptr);
-  EXPECT_EQ(ReadStream(root, formtext::CompileText(text)), "");
+// The check reads as the program reads, so that it cannot disagree with reading: each case of
+// where an earlier check, a second model of the reader, did.
+struct AgreementCase {
+  const char* name;
+  const char* text;
+  const char* faults;  // the check's; reading fails exactly when there are any
+};
+
+// Classes for records that reading finds through the class of an inline record, a nested root:
+// a frame that declares a part whose class nothing registers.
+class TCheckPart : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  using TComponent::TComponent;
+};
+class TCheckFrame : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  using TComponent::TComponent;
+  TCheckPart* Part1 = nullptr;
+};
+class TCheckRoot : public TComponent {
+  PUBLISHED_CLASS
+ public:
+  using TComponent::TComponent;
+  TCheckFrame* Frame1 = nullptr;
+  TCheckPart* Part2 = nullptr;
+};
+constexpr TFieldInfo kFrameFields[] = {Field<&TCheckFrame::Part1>("Part1")};
+constexpr TFieldInfo kCheckRootFields[] = {Field<&TCheckRoot::Frame1>("Frame1"),
+                                           Field<&TCheckRoot::Part2>("Part2")};
+}  // namespace
+constinit const TClassInfo TCheckPart::classInfo{
+    .name = "TCheckPart", .parent = &TComponent::classInfo, .create = CreatorOf<TCheckPart>()};
+constinit const TClassInfo TCheckFrame::classInfo{.name = "TCheckFrame",
+                                                  .parent = &TComponent::classInfo,
+                                                  .create = CreatorOf<TCheckFrame>(),
+                                                  .fields = kFrameFields};
+constinit const TClassInfo TCheckRoot::classInfo{.name = "TCheckRoot",
+                                                 .parent = &TComponent::classInfo,
+                                                 .create = CreatorOf<TCheckRoot>(),
+                                                 .fields = kCheckRootFields};
+namespace {
+
+const AgreementCase kAgreementCases[] = {
+    // An inherited record fills the component found, whatever class the record names.
+    {"inherited_record_by_the_component_found_not_the_class_it_names",
+     "TProbeRoot Root {\n  TProbe Probe1 {\n  }\n  [inherited] TEdit Probe1 {\n    Text = \"x\"\n"
+     "  }\n}\n",
+     "5:5: Unknown property: \"Text\" in class TProbe\n"},
+    {"inherited_record_takes_the_found_components_properties",
+     "TProbeRoot Root {\n  TProbe Probe1 {\n  }\n  [inherited] TEdit Probe1 {\n    Number = 1\n"
+     "  }\n}\n",
+     ""},
+    {"inherited_record_of_no_component",
+     "TProbeRoot Root {\n  [inherited] TProbe Probe9 {\n  }\n}\n",
+     "2:15: Inherited component \"Probe9\" not found\n"},
+    // An inline record is a nested root: its children's classes are found through its fields.
+    {"inline_record_children_by_its_own_fields",
+     "TCheckRoot Root {\n  [inline] TCheckFrame Frame1 {\n    TCheckPart Part1 {\n    }\n  }\n}\n",
+     ""},
+    {"inline_record_children_not_by_the_top_roots_fields",
+     "TCheckRoot Root {\n  [inline] TCheckFrame Frame1 {\n    TCheckPart Part2 {\n    }\n  }\n}\n",
+     ""},
+    {"inline_record_class_declared_by_the_top_root_alone",
+     "TCheckRoot Root {\n  TCheckPart Part2 {\n  }\n  [inline] TProbe Probe1 {\n    TCheckPart "
+     "Part3 {\n"
+     "    }\n  }\n}\n",
+     "5:5: Class \"TCheckPart\" not found\n"},
+    // A set member that the enumeration does not have is passed over.
+    {"unknown_set_member_passed_over",
+     "TProbeRoot Root {\n  TProbe Probe1 {\n    Options = [poRed, poPink]\n  }\n}\n", ""},
+    // Every fault is found in one pass, each once, the records at fault passed over whole.
+    {"every_fault_in_one_pass",
+     "TProbeRoot Root {\n  TProbe Probe1 {\n    Number = \"x\"\n    Mode = pmFastest\n  }\n"
+     "  TNothing N {\n    Foo = 1\n  }\n  TProbe Probe2 {\n    Nummber = 1\n  }\n}\n",
+     "3:14: Invalid value for property Number: it takes an integer of up to 32 bits or the name of "
+     "an integer constant\n"
+     "4:12: Invalid value for property Mode: \"pmFastest\" is not a member of the enumeration "
+     "TProbeMode\n"
+     "6:3: Class \"TNothing\" not found\n"
+     "10:5: Unknown property: \"Nummber\" in class TProbe (did you mean \"Number\"?)\n"},
+};
+
+class Agreement : public testing::TestWithParam<AgreementCase> {};
+
+TEST_P(Agreement, TheCheckFaultsExactlyWhatReadingRefuses) {
+  const AgreementCase& c = GetParam();
+  const TClassInfo& rootClass = std::string_view(c.text).starts_with("TCheckRoot")
+                                    ? TCheckRoot::classInfo
+                                    : TProbeRoot::classInfo;
+  EXPECT_EQ(Faults(c.text, rootClass), c.faults) << c.text;
+  std::unique_ptr<TComponent> root(rootClass.create(nullptr));
+  const std::string error = ReadStream(*root, formtext::CompileText(c.text));
+  EXPECT_EQ(error.empty(), std::string(c.faults).empty()) << c.text << "read: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, Agreement, testing::ValuesIn(kAgreementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program's check takes the form class that the text is the description of, not the class
+// its root record names, which reading does not compare.
+TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
+  const char* text = "TForm TallyForm {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n}\n";
+  EXPECT_TRUE(CheckFormText(text, "TForm1").empty());
+  const auto faults = CheckFormText(text, "TProbeForm");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].message,
+            "Form class \"TProbeForm\" is not one of the program's (each registers with a "
+            "TFormClassRegistration)");
+  // A handler the text binds is looked for in the class it describes.
+  const char* bound = "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n}\n";
+  EXPECT_EQ(Faults(bound, TProbeForm::classInfo),
+            "3:15: Invalid value for property OnClick: TProbeForm has no handler "
+            "\"Button1Click\"\n");
 }
 
 // --- faults in the program's own form ---------------------------------------------------------
@@ -159,9 +266,6 @@ const FaultCase kFaultCases[] = {
     {"enumeration_kind", "TForm1 Form1 {\n  BorderStyle = 1\n}\n",
      "2:17: Invalid value for property BorderStyle: it takes one of bsNone, bsSingle, bsSizeable, "
      "bsDialog, bsToolWindow, bsSizeToolWin\n"},
-    {"set_member", "TForm1 Form1 {\n  BorderIcons = [biSystemMenu, biMinimise]\n}\n",
-     "2:32: Invalid value for property BorderIcons: \"biMinimise\" is not a member of the set "
-     "TBorderIcon (did you mean \"biMinimize\"?)\n"},
     {"colour_name", "TForm1 Form1 {\n  Color = clYelow\n}\n",
      "2:11: Invalid value for property Color: \"clYelow\" is not the name of an integer constant "
      "(did you mean \"clYellow\"?)\n"},
@@ -180,9 +284,8 @@ const FaultCase kFaultCases[] = {
     {"inside_an_unknown_class_nothing_more",
      "TForm1 Form1 {\n  TButon Button1 {\n    Foo = 1\n  }\n}\n",
      "2:3: Class \"TButon\" not found (did you mean \"TButton\"?)\n"},
-    {"inherited_record_unchecked", "TForm1 Form1 {\n  [inherited] TButon Button1 {\n  }\n}\n", ""},
-    {"syntax_fault_last", "TForm1 Form1 {\n  Colr = 1\n  Width = 1 2\n}\n",
-     "2:3: Unknown property: \"Colr\" in class TForm1 (did you mean \"Color\"?)\n"
+    // A text that does not compile cannot be read: its syntax fault is all there is to say.
+    {"syntax_fault_alone", "TForm1 Form1 {\n  Colr = 1\n  Width = 1 2\n}\n",
      "3:13: expected a property or a child object\n"},
 };
 
@@ -204,11 +307,15 @@ TEST(Check, TheStoredFormTextHasNoFault) {
   EXPECT_NE(Faults(text, TForm::classInfo, THandlerCheck::Bound), "");
 }
 
-TEST(Check, StopsAtItsLimit) {
+TEST(Check, ACutListEndsWithTheCountOfTheFaultsLeftOut) {
   std::string text = "TForm1 Form1 {\n";
   for (int i = 0; i < 100; ++i) text += "  Colr = 1\n";
   text += "}\n";
-  EXPECT_EQ(CheckDescription(text, TForm1::classInfo, THandlerCheck::Bound, 50).size(), 50u);
+  const auto faults = CheckDescription(text, TForm1::classInfo, THandlerCheck::Bound, 50);
+  ASSERT_EQ(faults.size(), 51u);
+  EXPECT_EQ(FaultLines("F.txt", text, {faults[49], faults[50]}),
+            "F.txt:51:3: Unknown property: \"Colr\" in class TForm1 (did you mean \"Color\"?)\n"
+            "F.txt: (50 more faults left out)\n");
 }
 
 // --- suggestions ------------------------------------------------------------------------------
