@@ -124,6 +124,20 @@ bool HasPngSignature(TResourceBytes bytes) {
          std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }
 
+namespace {
+// Whether the file's header, its first chunk, declares a size that an icon may have: larger
+// images are refused from their header, before anything of them is decoded.
+bool DeclaresIconSize(TResourceBytes bytes) {
+  if (!HasPngSignature(bytes)) return false;
+  size_t at = sizeof kPngSignature;
+  const auto header = NextChunk(bytes, at);
+  if (!header || header->type != kHeader || header->data.size() != 13) return false;
+  const uint32_t width = BigEndian32(header->data.data()),
+                 height = BigEndian32(header->data.data() + 4);
+  return width >= 1 && width <= kMaxIconSide && height >= 1 && height <= kMaxIconSide;
+}
+}  // namespace
+
 std::optional<TIconImage> DecodePngImage(TResourceBytes bytes) {
   if (auto image = DecodeTrueColourPng(bytes)) return image;
   return DecodePngWithLoader(bytes);
@@ -146,6 +160,7 @@ std::optional<TIconImage> DecodeTrueColourPng(TResourceBytes bytes) {
   TResourceBytes data;
   std::vector<uint8_t> joined;
   enum { kBefore, kInside, kAfter } where = kBefore;
+  bool palette = false;
   for (;;) {
     const auto chunk = NextChunk(bytes, at);
     if (!chunk) return std::nullopt;
@@ -163,11 +178,17 @@ std::optional<TIconImage> DecodeTrueColourPng(TResourceBytes bytes) {
     }
     if (where == kInside) where = kAfter;
     if (chunk->type == kEnd) break;
-    // A true-colour image may suggest a palette, before its data; a transparent colour is the
-    // loader's to apply; any other critical chunk is not this decoder's.
-    if (chunk->type == kPalette ? where != kBefore
-                                : chunk->type == kTransparency || IsCritical(chunk->type))
-      return std::nullopt;
+    // A true-colour image may suggest one palette of 1 to 256 colours, before its data (any
+    // other palette is the loader's to refuse); a transparent colour is the loader's to apply;
+    // any other critical chunk is not this decoder's.
+    if (chunk->type == kPalette) {
+      const size_t size = chunk->data.size();
+      if (where != kBefore || palette || size == 0 || size % 3 != 0 || size > 256 * 3)
+        return std::nullopt;
+      palette = true;
+      continue;
+    }
+    if (chunk->type == kTransparency || IsCritical(chunk->type)) return std::nullopt;
   }
   if (where != kAfter) return std::nullopt;
 
@@ -196,6 +217,7 @@ std::optional<TIconImage> DecodeTrueColourPng(TResourceBytes bytes) {
 }
 
 std::optional<TIconImage> DecodePngWithLoader(TResourceBytes bytes) {
+  if (!DeclaresIconSize(bytes)) return std::nullopt;
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
   if (!loader) return std::nullopt;
   const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);

@@ -81,10 +81,15 @@ case_unreadable_files() {
   unreadable_inputs formview "$CASE_DIR/in"
 }
 
-# --watch: each save builds the window again in its place; a save with a fault keeps the last
-# good window and shows the fault in it; the next good save recovers. The pictures stay in the
-# build tree's screenshots/ folder.
-titled() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+# --watch: each save builds the window afresh in its place (a new window, as a fresh start
+# shows it); a save with a fault keeps the last good window and shows the fault in it; the next
+# good save recovers. The pictures stay in the build tree's screenshots/ folder.
+# rebuilt TITLE: waits for the window titled TITLE of PID and makes it WIN.
+rebuilt() {
+  local w
+  w=$(wait_window "$PID" "$1" 10) || return 1
+  WIN=$w
+}
 window_place() { xwininfo -id "$1" | awk '/Absolute upper-left/ { printf "%s ", $NF }'; }
 case_watch_follows_the_file() {
   local PID WIN STATUS place shots=${HELLOPI_SCREENSHOTS:-$CASE_DIR}
@@ -100,7 +105,7 @@ case_watch_follows_the_file() {
   sed -e 's/Caption = "Form1"/Caption = "Watched"/' -e 's/Caption = "Button1"/Caption = "Greet"/' \
     "$TEXT" >"$CASE_DIR/form.new"
   mv "$CASE_DIR/form.new" "$CASE_DIR/form.txt"
-  poll 5 titled "$WIN" Watched
+  rebuilt Watched
   check "a save that replaces the file builds the window again (its new title)" $?
   wait_drawn "$WIN" "$shots/watch-good-save.png" "$shots/watch-start.png"
   check "... and shows the button's new caption ($shots/watch-good-save.png)" $?
@@ -110,15 +115,44 @@ case_watch_follows_the_file() {
   sed 's/Caption = "Button1"/Capton = "Greet"/' "$TEXT" >"$CASE_DIR/form.txt"
   poll 5 grep -q "form.txt:17:5: Unknown property: \"Capton\" in class TButton" "$CASE_DIR/stderr"
   check "a save with a fault reports it at its place" $? "$(cat "$CASE_DIR/stderr")"
+  rebuilt Watched
+  check "... and keeps the last good window" $?
   wait_drawn "$WIN" "$shots/watch-faulty-save.png" "$shots/watch-good-save.png"
   check "... shows it in the window ($shots/watch-faulty-save.png)" $?
-  titled "$WIN" Watched
-  check "... and keeps the last good window" $?
 
   # The next good save recovers.
   cp "$TEXT" "$CASE_DIR/form.txt"
-  poll 5 titled "$WIN" Form1
+  rebuilt Form1
   check "the next good save builds the window again" $?
+
+  # A save in two writes 300 ms apart: the window is built once it is whole, with no fault.
+  local half=$(($(wc -c <"$TEXT") / 2)) faults_before
+  faults_before=$(grep -c . "$CASE_DIR/stderr")
+  sed 's/Caption = "Form1"/Caption = "Halves"/' "$TEXT" >"$CASE_DIR/whole.txt"
+  { head -c "$half" "$CASE_DIR/whole.txt"; sleep 0.3; tail -c "+$((half + 1))" "$CASE_DIR/whole.txt"; } \
+    >"$CASE_DIR/form.txt"
+  rebuilt Halves
+  check "a save in two writes builds the whole text" $?
+  expect_eq "... with no fault for its first half" "$(grep -c . "$CASE_DIR/stderr")" "$faults_before"
+
+  # The file gone, and its folder renamed away and made again: it is said, and followed.
+  rm "$CASE_DIR/form.txt"
+  poll 5 grep -q "form.txt is gone" "$CASE_DIR/stderr"
+  check "a file that is gone is said to be" $? "$(cat "$CASE_DIR/stderr")"
+  mkdir "$CASE_DIR/folder" && cp "$TEXT" "$CASE_DIR/folder/form.txt"
+  close_program
+  start_program "$FORMVIEW" --watch "$CASE_DIR/folder/form.txt"
+  [ -n "$WIN" ] || return
+  mv "$CASE_DIR/folder" "$CASE_DIR/folder.old"
+  mkdir "$CASE_DIR/folder"
+  sed 's/Caption = "Form1"/Caption = "Moved"/' "$TEXT" >"$CASE_DIR/folder/form.txt"
+  rebuilt Moved
+  check "a folder renamed away and made again is followed" $? "$(cat "$CASE_DIR/stderr")"
+  rm -r "$CASE_DIR/folder"
+  mkdir "$CASE_DIR/folder"
+  sed 's/Caption = "Form1"/Caption = "Again"/' "$TEXT" >"$CASE_DIR/folder/form.txt"
+  rebuilt Again
+  check "... and one removed and made again" $? "$(cat "$CASE_DIR/stderr")"
   close_program
   expect_eq "closing the watched window ends with status 0" "$STATUS" 0
 }

@@ -1,6 +1,6 @@
-// The preview of a form text read again in place, as formview --watch does on each save: the
-// window stays where it is and shows the new description, and a thousand readings leak nothing
-// and take no more memory than the first.
+// The preview of a form text built afresh in place, as formview --watch does on each save: the
+// window stays where it is and shows what a fresh start with the new description shows, and a
+// thousand builds leak nothing and take no more memory than the first.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include "Preview.h"
 #include "application/Application.h"
 #include "controls/Button.h"
+#include "embedded/Resources.h"
+#include "formtext/Conversion.h"
 #include "gtk2/Gtk2Form.h"
 
 using namespace classlib;
@@ -33,14 +35,12 @@ constexpr bool kResidentMemoryTells = true;
 
 namespace {
 
-std::string Description(const std::string& caption) {
-  std::ostringstream unbound;
-  return PreviewDescription(
-      "TForm1 Form1 {\n  Left = 40\n  Top = 30\n  Width = 200\n  Height = 100\n"
+std::string Description(const std::string& caption, const std::string& more = "") {
+  return formtext::CompileText(
+      "TForm1 Form1 {\n  Left = 40\n  Top = 30\n  Width = 200\n  Height = 100\n" + more +
       "  Caption = \"Preview\"\n  TButton Button1 {\n    Left = 8\n    Top = 8\n    Width = 75\n"
       "    Height = 25\n    Caption = \"" +
-          caption + "\"\n    OnClick = Button1Click\n  }\n}\n",
-      unbound);
+      caption + "\"\n    OnClick = Button1Click\n  }\n}\n");
 }
 
 // The resident memory of the process, in bytes.
@@ -51,22 +51,30 @@ size_t ResidentBytes() {
   return resident * size_t(sysconf(_SC_PAGESIZE));
 }
 
-// The preview form is read by hand here, not from a resource.
+GtkWidget* WindowOf(TCustomForm& form) {
+  return GTK_WIDGET(static_cast<TGtk2FormHandle*>(form.Handle())->Window());
+}
+
+// The preview is the application's main form while a test runs, and goes with it.
 class Preview : public testing::Test {
  protected:
-  void SetUp() override { RequireDerivedFormResource = false; }
+  void TearDown() override {
+    delete Application->MainForm();
+    Settle();
+    SetResources(nullptr);
+  }
+  std::ostringstream unbound_;
+  TPreview preview_{unbound_};
 };
 
-TEST_F(Preview, ReadAgainShowsTheNewDescriptionInThePlaceOfTheWindow) {
-  auto* form = ConstructComponent<TPreviewForm>(nullptr);
-  ReadAgain(*form, Description("First"));
-  form->Show();
-  GtkWidget* window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
-  ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window); }, 30));
+TEST_F(Preview, ABuildTakesThePlaceOfTheWindowBefore) {
+  TPreviewForm* form = &preview_.Show(Description("First"));
+  ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(WindowOf(*form)); }, 30));
   Settle();
   form->SetBounds(120, 90, form->Width(), form->Height());  // moved, as a person would
-  ReadAgain(*form, Description("Second"));
+  form = &preview_.Show(Description("Second"));
   Settle();
+  EXPECT_EQ(Application->MainForm(), form);
   EXPECT_EQ(form->Left(), 120);
   EXPECT_EQ(form->Top(), 90);
   ASSERT_EQ(form->ComponentCount(), 1);
@@ -74,28 +82,50 @@ TEST_F(Preview, ReadAgainShowsTheNewDescriptionInThePlaceOfTheWindow) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->Caption(), "Second");
   EXPECT_TRUE(button->HandleAllocated());
+  EXPECT_EQ(unbound_.str(),
+            "not bound: Button1.OnClick = Button1Click\n"
+            "not bound: Button1.OnClick = Button1Click\n");
 
-  ShowFaults(*form, "TForm1.txt:3:5: Unknown property: \"Foo\"\nTForm1.txt:4:5: ...\n");
-  ASSERT_EQ(form->ComponentCount(), 2);
-  ReadAgain(*form, Description("Third"));
-  EXPECT_EQ(form->ComponentCount(), 1) << "the faults go with the next reading";
-  delete form;
-  Settle();
+  preview_.ShowFaults("TForm1.txt:3:5: Unknown property: \"Foo\"\nTForm1.txt:4:5: ...\n");
+  ASSERT_EQ(Application->MainForm()->ComponentCount(), 2);
+  form = &preview_.Show(Description("Third"));
+  EXPECT_EQ(form->ComponentCount(), 1) << "the faults go with the next build";
 }
 
-TEST_F(Preview, AThousandReadingsTakeNoMoreMemoryThanTheFirstFew) {
-  auto* form = ConstructComponent<TPreviewForm>(nullptr);
+// Each build is what a fresh start with the same text shows: a save that drops the caption,
+// the colour, the size or the focus leaves nothing of them behind, and the form before, with
+// the active control it held, is gone whole.
+TEST_F(Preview, ABuildKeepsNothingOfTheFormBefore) {
+  TPreviewForm* form = &preview_.Show(
+      Description("First", "  Color = clYellow\n  ActiveControl = Button1\n  Visible = false\n"));
+  Settle();
+  form = &preview_.Show(formtext::CompileText("TForm1 Form1 {\n  TEdit Edit1 {\n  }\n}\n"));
+  Settle();
+  TPreviewForm* fresh = ConstructComponent<TPreviewForm>(nullptr);
+  EXPECT_EQ(form->Caption(), fresh->Caption());
+  EXPECT_EQ(form->Color(), fresh->Color());
+  EXPECT_NE(form->Width(), 200);
+  EXPECT_NE(form->Height(), 100);
+  // Its focus is its own control's, where a fresh form puts it.
+  ASSERT_EQ(form->ComponentCount(), 1);
+  EXPECT_TRUE(form->ActiveControl() == nullptr || form->ActiveControl() == form->Components()[0]);
+  delete fresh;
   form->Show();
+  Settle();
+  EXPECT_TRUE(gtk_widget_get_mapped(WindowOf(*form)));
+}
+
+TEST_F(Preview, AThousandBuildsTakeNoMoreMemoryThanTheFirstFew) {
   const std::string a = Description("A"), b = Description("B");
   for (int i = 0; i < 50; ++i) {  // the toolkit's caches fill
-    ReadAgain(*form, i % 2 ? a : b);
-    if (i % 10 == 0) ShowFaults(*form, "a fault\n");
+    preview_.Show(i % 2 ? a : b);
+    if (i % 10 == 0) preview_.ShowFaults("a fault\n");
     Settle();
   }
   const size_t before = ResidentBytes();
   for (int i = 0; i < 1000; ++i) {
-    ReadAgain(*form, i % 2 ? a : b);
-    if (i % 10 == 0) ShowFaults(*form, "a fault\n");
+    preview_.Show(i % 2 ? a : b);
+    if (i % 10 == 0) preview_.ShowFaults("a fault\n");
     if (i % 50 == 0) Settle();
   }
   Settle();
@@ -103,10 +133,8 @@ TEST_F(Preview, AThousandReadingsTakeNoMoreMemoryThanTheFirstFew) {
   if (kResidentMemoryTells) {
     EXPECT_LE(after, before + (1u << 20)) << before << " bytes before, " << after << " after";
   }
-  std::printf("resident memory: %zu KiB before 1000 readings, %zu KiB after\n", before / 1024,
+  std::printf("resident memory: %zu KiB before 1000 builds, %zu KiB after\n", before / 1024,
               after / 1024);
-  delete form;
-  Settle();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -321,6 +322,13 @@ TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
       {"no data", png::File(header, end), true},
       {"a palette after the data",
        png::File(header, png::DataChunks(data) + png::Chunk("PLTE", "abc") + end), false},
+      // The loader refuses a true-colour image with two palettes, or with an empty one.
+      {"two palettes",
+       png::File(header, png::Chunk("PLTE", "abc") + png::Chunk("PLTE", "def") +
+                             png::DataChunks(data) + end),
+       true},
+      {"an empty palette", png::File(header, png::Chunk("PLTE", "") + png::DataChunks(data) + end),
+       true},
       {"an unknown critical chunk",
        png::File(header, png::Chunk("ABCD", "") + png::DataChunks(data) + end), true},
       {"a second header", png::File(header, png::HeaderChunk(header) + png::DataChunks(data) + end),
@@ -353,6 +361,21 @@ TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
       EXPECT_EQ(RgbaOf(*image), RgbaOf(*loaded));
     }
   }
+}
+
+// A file whose header declares a size beyond an icon's is refused from its header by both paths,
+// before anything of it is decoded: 69 bytes that declare 16000 x 16000 cost no time or memory.
+TEST(IconPng, ADeclaredSizeBeyondTheLimitIsRefusedFromTheHeader) {
+  const std::string rows = std::string(1 + 16000 * 4, '\0');
+  const std::string file =
+      png::File({.width = 16000, .height = 16000},
+                png::DataChunks(png::Zlib(rows.substr(0, 9))) + png::Chunk("IEND", ""));
+  ASSERT_LT(file.size(), 100u);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(DecodePngWithLoader(View(file)));
+  EXPECT_FALSE(DecodePngImage(View(file)));
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(spent, std::chrono::milliseconds(10));
 }
 
 // ---------------------------------------------------------------------------------------------

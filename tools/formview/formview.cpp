@@ -7,6 +7,7 @@
 // With --watch the window follows the file: each save builds it again in its place.
 
 #include <gio/gio.h>
+#include <sys/stat.h>
 
 #include <iostream>
 #include <new>
@@ -23,6 +24,7 @@
 #include "controls/CustomForm.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
+#include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
 using namespace classlib;
@@ -46,29 +48,26 @@ constexpr const char* kHelp =
     "  --version  the version\n";
 
 // Follows the file of a shown preview: each save (written in place, or a new file renamed over
-// it, as editors do) builds the window again in its place, 100 ms after the last event.
+// it, as editors do) builds the window afresh in its place, 100 ms after the last event of the
+// save. The folder is watched by its path: renamed away, removed or made again, it is found
+// again within a second, and a file that is gone is said to be so, once.
 class TWatch {
  public:
-  TWatch(std::string path, std::string description, TPreviewForm& form)
-      : path_(std::move(path)), lastGood_(std::move(description)), form_(form) {
+  TWatch(std::string path, std::string description, TPreview& preview)
+      : path_(std::move(path)), lastGood_(std::move(description)), preview_(preview) {
     GFile* file = g_file_new_for_path(path_.c_str());
-    GFile* folder = g_file_get_parent(file);
+    folder_ = g_file_get_parent(file);
     name_ = Basename(file);
-    monitor_ = folder
-                   ? g_file_monitor_directory(folder, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr)
-                   : nullptr;
-    if (folder) g_object_unref(folder);
     g_object_unref(file);
-    if (!monitor_) {
-      std::cerr << "formview: cannot watch " << path_ << '\n';
-      return;
-    }
-    g_file_monitor_set_rate_limit(monitor_, 50);
-    g_signal_connect(monitor_, "changed", G_CALLBACK(&TWatch::Changed), this);
+    Arm();
+    if (!monitor_) std::cerr << "formview: cannot watch " << path_ << '\n';
+    poll_ = g_timeout_add(500, &TWatch::Poll, this);
   }
   ~TWatch() {
     if (pending_) g_source_remove(pending_);
-    if (monitor_) g_object_unref(monitor_);
+    if (poll_) g_source_remove(poll_);
+    Disarm();
+    if (folder_) g_object_unref(folder_);
   }
   TWatch(const TWatch&) = delete;
   TWatch& operator=(const TWatch&) = delete;
@@ -80,22 +79,71 @@ class TWatch {
     g_free(name);
     return result;
   }
+  // The folder's identity now: its device and inode, or none when it is not there.
+  std::optional<std::pair<dev_t, ino_t>> FolderIdentity() const {
+    struct stat st;
+    char* folder = folder_ ? g_file_get_path(folder_) : nullptr;
+    const bool there = folder && stat(folder, &st) == 0;
+    g_free(folder);
+    if (!there) return std::nullopt;
+    return std::pair(st.st_dev, st.st_ino);
+  }
+  // Watches the folder that its path names now.
+  void Arm() {
+    Disarm();
+    armedOn_ = FolderIdentity();
+    if (!folder_ || !armedOn_) return;
+    monitor_ = g_file_monitor_directory(folder_, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
+    if (!monitor_) return;
+    g_file_monitor_set_rate_limit(monitor_, 50);
+    g_signal_connect(monitor_, "changed", G_CALLBACK(&TWatch::Changed), this);
+  }
+  void Disarm() {
+    if (monitor_) g_object_unref(monitor_);
+    monitor_ = nullptr;
+  }
+  // The wait restarts with every event: the window is built 100 ms after the last, once the
+  // save is whole. While a writer holds the file open (changes without the hint that it closed
+  // it), the wait is two seconds, so that a save written in parts is read once it is done.
+  void Due(GFileMonitorEvent event = G_FILE_MONITOR_EVENT_CREATED) {
+    if (event == G_FILE_MONITOR_EVENT_CHANGED) writing_ = true;
+    if (event == G_FILE_MONITOR_EVENT_CHANGES_DONE_HINT || event == G_FILE_MONITOR_EVENT_RENAMED ||
+        event == G_FILE_MONITOR_EVENT_MOVED_IN || event == G_FILE_MONITOR_EVENT_DELETED)
+      writing_ = false;
+    if (pending_) g_source_remove(pending_);
+    pending_ = g_timeout_add(writing_ ? 2000 : 100, &TWatch::Rebuild, this);
+  }
 
   // Callbacks of GLib: nothing is thrown through them.
-  static void Changed(GFileMonitor*, GFile* file, GFile* other, GFileMonitorEvent, gpointer self) {
+  static void Changed(GFileMonitor*, GFile* file, GFile* other, GFileMonitorEvent event,
+                      gpointer self) {
     auto& watch = *static_cast<TWatch*>(self);
     try {
       if (Basename(file) != watch.name_ && Basename(other) != watch.name_) return;
-      if (!watch.pending_) watch.pending_ = g_timeout_add(100, &TWatch::Due, self);
+      watch.Due(event);
     } catch (...) {
       std::cerr << "formview: a change could not be followed\n";
     }
   }
-  static gboolean Due(gpointer self) {
+  static gboolean Poll(gpointer self) {
+    auto& watch = *static_cast<TWatch*>(self);
+    try {
+      // The folder its path names is another one now (or none, or one again): watch that, and
+      // look at the file in it.
+      if (watch.FolderIdentity() != watch.armedOn_) {
+        watch.Arm();
+        watch.Due();
+      }
+    } catch (...) {
+      std::cerr << "formview: the folder could not be followed\n";
+    }
+    return G_SOURCE_CONTINUE;
+  }
+  static gboolean Rebuild(gpointer self) {
     auto& watch = *static_cast<TWatch*>(self);
     watch.pending_ = 0;
     try {
-      watch.Rebuild();
+      watch.Build();
     } catch (const Exception& e) {
       std::cerr << watch.path_ << ": " << e.ClassName() << ": " << e.Message() << '\n';
     } catch (const std::exception& e) {
@@ -104,8 +152,14 @@ class TWatch {
     return G_SOURCE_REMOVE;
   }
 
-  void Rebuild() {
-    // A file that is being replaced may be missing for a moment: the next event brings it.
+  void Build() {
+    if (!g_file_test(path_.c_str(), G_FILE_TEST_EXISTS)) {
+      // A file being replaced is missing for a moment; one that stays away is said to be gone.
+      if (!gone_) std::cerr << "formview: " << path_ << " is gone; waiting for it to come back\n";
+      gone_ = true;
+      return;
+    }
+    gone_ = false;
     const auto read = tools::ReadInputFile("formview", path_);
     if (!read) return;
     const std::string& text = *read;
@@ -114,12 +168,11 @@ class TWatch {
         !faults.empty()) {
       return Faulty(FaultLines(path_, text, faults), FaultLines(name_, text, faults));
     }
-    const std::string description = PreviewDescription(text, std::cout);
+    const std::string description = CompileText(text);
     try {
-      ReadAgain(form_, description);
+      preview_.Show(description);
     } catch (const Exception& e) {
       // A description that checks but does not read: the last good one again, and the fault.
-      ReadAgain(form_, lastGood_);
       const std::string fault = ": " + std::string(e.ClassName()) + ": " + e.Message() + "\n";
       return Faulty(path_ + fault, name_ + fault);
     }
@@ -127,19 +180,25 @@ class TWatch {
     std::cout << "shown again: " << path_ << std::endl;
   }
 
-  // The faults on standard error; the first, under the file's own name, in the window.
+  // The faults on standard error; the last good window afresh, with the first fault, under the
+  // file's own name, in it.
   void Faulty(const std::string& faults, const std::string& shown) {
     std::cerr << faults << std::flush;
-    ReadAgain(form_, lastGood_);
-    ShowFaults(form_, shown);
+    preview_.Show(lastGood_);
+    preview_.ShowFaults(shown);
   }
 
   std::string path_;
   std::string name_;
   std::string lastGood_;
-  TPreviewForm& form_;
+  TPreview& preview_;
+  GFile* folder_ = nullptr;
   GFileMonitor* monitor_ = nullptr;
+  std::optional<std::pair<dev_t, ino_t>> armedOn_;
   guint pending_ = 0;
+  guint poll_ = 0;
+  bool gone_ = false;
+  bool writing_ = false;
 };
 
 }  // namespace
@@ -176,11 +235,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  TResourceList resources;
   std::string description;
   try {
-    description = PreviewDescription(text, std::cout);
-    resources.Add(RT_RCDATA, "TPREVIEWFORM", description);
+    description = CompileText(text);
   } catch (const ETextError& e) {
     std::cerr << path << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
     return 1;
@@ -188,20 +245,20 @@ int main(int argc, char** argv) {
     std::cerr << "EOutOfMemory: " << msg::OutOfMemory << '\n';
     return 1;
   }
-  std::cout.flush();
   LibraryStartup(&argc, &argv);
-  SetResources(&resources);
   RequireDerivedFormResource = true;
   Application->Initialize();
-  TPreviewForm* form = nullptr;
+  TPreview preview(std::cout);
   try {
-    Application->CreateForm(form);
+    preview.Show(description);
   } catch (const Exception& e) {
+    std::cout.flush();
     std::cerr << path << ": " << e.ClassName() << ": " << e.Message() << '\n';
     return 1;
   }
+  std::cout.flush();
   std::optional<TWatch> watching;
-  if (watch) watching.emplace(path, description, *form);
+  if (watch) watching.emplace(path, description, preview);
   Application->Run();
   return 0;
 }
