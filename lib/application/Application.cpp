@@ -6,6 +6,7 @@
 
 #include "application/Screen.h"
 #include "application/Startup.h"
+#include "base/ClassRegistry.h"
 #include "base/DebugLog.h"
 #include "base/ExceptionHook.h"
 #include "base/Messages.h"
@@ -38,6 +39,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  CheckRegistrations();
   terminated_ = false;
   if (TWidgetSet* ws = WidgetSet(); ws && Screen) Screen->Fill(ws->ScreenInfo());
   initialized_ = true;

@@ -12,7 +12,8 @@ namespace classlib {
 //   const TClassRegistration kRegistration(TButton::classInfo);
 class TClassRegistration {
  public:
-  // Registers `cls`; a class registered before stays registered once.
+  // Registers `cls`; a class registered before stays registered once. A second class under a
+  // name already taken (ASCII case ignored) is not registered, and CheckRegistrations says so.
   explicit TClassRegistration(const TClassInfo& cls);
 };
 const TClassInfo* FindRegisteredClass(std::string_view name);
@@ -28,5 +29,10 @@ class TFormClassRegistration {
   explicit TFormClassRegistration(const TClassInfo& form);
 };
 const TClassInfo* FindFormClass(std::string_view name);
+
+// Raises EComponentError, naming both classes, when two classes were registered under one name
+// (as classes or as form classes): registrations run before main, where nothing can be raised,
+// so the program's start (TApplication::Initialize) and its form check ask here.
+void CheckRegistrations();
 
 }  // namespace classlib

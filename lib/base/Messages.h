@@ -13,6 +13,9 @@ inline constexpr const char* PropertyReadOnly = "Property is read-only";
 inline constexpr const char* ErrorReading = "Error reading %s%s%s: %s";
 inline constexpr const char* ClassNotFound = "Class \"%s\" not found";
 inline constexpr const char* InheritedNotFound = "Inherited component \"%s\" not found";
+inline constexpr const char* RegisteredTwice =
+    "Two classes are registered under the name \"%s\": %s, derived from %s, and %s, derived from "
+    "%s";
 inline constexpr const char* FormResourceNotFound =
     "Form resource %s not found. For resourceless forms CreateNew constructor must be used. See "
     "the global variable RequireDerivedFormResource.";

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ClassRegistry.h"
+#include "base/Exceptions.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
 #include "formtext/Conversion.h"
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: " << (argc ? argv[0] : "formcheck") << " FORM.txt...\n";
     return 2;
+  }
+  try {
+    classlib::CheckRegistrations();
+  } catch (const classlib::Exception& e) {
+    std::cerr << argv[0] << ": " << e.Message() << '\n';
+    return 1;
   }
   int status = 0;
   std::vector<std::string> texts(argc);

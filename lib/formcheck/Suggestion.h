@@ -8,7 +8,8 @@
 
 namespace classlib {
 
-// The candidate nearest to `name` within a small edit distance (ASCII case ignored), as the
+// The candidate nearest to `name` within a small edit distance in characters (ASCII case
+// ignored), as the
 // suffix " (did you mean "NAME"?)", or "" when none is near enough. Candidates are the names
 // that would be accepted in its place.
 class TSuggestion {
@@ -24,7 +25,8 @@ class TSuggestion {
   size_t bestDistance_ = SIZE_MAX;
 };
 
-// The edit distance of two names, ASCII case ignored (insertions, deletions, substitutions).
+// The edit distance of two names in characters (UTF-8 code points), ASCII case ignored
+// (insertions, deletions, substitutions).
 size_t EditDistance(std::string_view a, std::string_view b);
 
 }  // namespace classlib

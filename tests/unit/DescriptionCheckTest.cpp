@@ -333,6 +333,10 @@ TEST(Suggestion, TakesTheNearestNameWithinASmallDistanceCaseIgnored) {
   EXPECT_EQ(suggest("clYelow", {"clYellow", "clNavy"}), " (did you mean \"clYellow\"?)");
   EXPECT_EQ(EditDistance("kitten", "SITTING"), 3u);
   EXPECT_EQ(EditDistance("", "abc"), 3u);
+  // Edits are counted in characters, not bytes: "ó" is one character of two bytes.
+  EXPECT_EQ(EditDistance("T\xC3\xB3p", "Top"), 1u);
+  EXPECT_EQ(suggest("T\xC3\xB3p", {"Top", "Tag"}), " (did you mean \"Top\"?)");
+  EXPECT_EQ(EditDistance("\xC3\xA9t\xC3\xA9", "\xC3\xA8te"), 2u);
 }
 
 }  // namespace
