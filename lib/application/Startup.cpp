@@ -95,10 +95,27 @@ std::string FindExecutablePath(const char* startedAs) {
     while (path.starts_with("./")) path.remove_prefix(2);
     return "/proc/self/cwd/" + std::string(path);
   }
-  gchar* found = g_find_program_in_path(startedAs);
-  std::string result = found ? found : startedAs;
-  g_free(found);
-  return result;
+  // A bare name was found through PATH: in an absolute entry it is that path; in a relative one
+  // (".", or empty, or any other) it is taken through /proc/self/cwd as above, so that however
+  // deep the working folder is, the path stays one the kernel opens.
+  const char* search = std::getenv("PATH");
+  std::string_view entries = search ? search : "/usr/local/bin:/usr/bin:/bin";
+  for (;;) {
+    const size_t colon = entries.find(':');
+    std::string_view entry = entries.substr(0, colon);
+    while (entry.starts_with("./")) entry.remove_prefix(2);
+    std::string candidate;
+    if (entry.starts_with('/'))
+      candidate = std::string(entry) + "/" + std::string(path);
+    else if (entry.empty() || entry == ".")
+      candidate = "/proc/self/cwd/" + std::string(path);
+    else
+      candidate = "/proc/self/cwd/" + std::string(entry) + "/" + std::string(path);
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (colon == std::string_view::npos) break;
+    entries.remove_prefix(colon + 1);
+  }
+  return std::string(path);
 }
 
 std::optional<std::string>& KnownExecutablePath() {

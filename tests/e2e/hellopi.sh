@@ -30,7 +30,13 @@ deep_folder() {
 }
 program_path() {
   [ -f "$CASE_DIR/hellopi" ] || with "$HELLOPI"
-  if [ -n "${DEEP:-}" ]; then echo ./hellopi; else echo "$CASE_DIR/hellopi"; fi
+  if [ -n "${BY_PATH:-}" ]; then
+    echo hellopi
+  elif [ -n "${DEEP:-}" ]; then
+    echo ./hellopi
+  else
+    echo "$CASE_DIR/hellopi"
+  fi
 }
 start() {
   local setup=""
@@ -337,6 +343,12 @@ case_from_a_deep_folder() {
   expect_eq "... hellopi.gtkrc beside it styles the field" "$PIXEL" "FF0000"
   close_program
   expect_eq "... and closing ends with status 0" "$STATUS" 0
+  # Started by its bare name, found through a relative PATH entry.
+  DEEP=1 BY_PATH=1 RUN_ENV="PATH=.:$PATH" start
+  wait_control_pixel Edit1 192 8 FF0000
+  expect_eq "... started by name through PATH, hellopi.gtkrc beside it styles the field" \
+    "$PIXEL" "FF0000"
+  close_program
 }
 
 case_start_up_report_answers() {
