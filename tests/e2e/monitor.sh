@@ -129,14 +129,15 @@ case_the_track_bar_sets_the_interval() {
   echo 41000 >"$CASE_DIR/temp"
   ! poll 3 now_shows "label: 41.0 °C"
   check "... and not every second" $?
+  # From now on no reading comes to the list, however long the steps take: the rows stay where
+  # they are between reading them and the click.
+  rm "$CASE_DIR/temp"
   local item
   item=$(shown '^item: ' | sed 's/^item: \(.*\), selected: .*/\1/')
   click "item: $item, selected: False"
   shows "item: $item, selected: True"
   check "a click on a reading in the list picks it" $? "$(shown '^list: ')"
   expect_eq "... and the list says which it is" "$(shown '^list: ' | sed 's/.*, selected: //')" "$item"
-  # From now on no reading comes to the list, however long the steps take.
-  rm "$CASE_DIR/temp"
   click "push button: Clear"
   shows "dialog: Question: Clear the log and the last readings?"
   check "Clear asks first" $? "$(read_controls)"

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "CommandLine.h"
 #include "InputFile.h"
@@ -55,6 +56,7 @@ class TWatch {
  public:
   TWatch(std::string path, std::string description, TPreview& preview)
       : path_(std::move(path)), lastGood_(std::move(description)), preview_(preview) {
+    built_ = FileIdentity();
     GFile* file = g_file_new_for_path(path_.c_str());
     folder_ = g_file_get_parent(file);
     name_ = Basename(file);
@@ -88,9 +90,17 @@ class TWatch {
     if (!there) return std::nullopt;
     return std::pair(st.st_dev, st.st_ino);
   }
+  // The file's identity now: its inode, size and time of change, or none when it is not there.
+  std::optional<std::tuple<ino_t, off_t, int64_t>> FileIdentity() const {
+    struct stat st;
+    if (stat(path_.c_str(), &st) != 0) return std::nullopt;
+    return std::tuple(st.st_ino, st.st_size,
+                      int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+  }
   // Watches the folder that its path names now.
   void Arm() {
     Disarm();
+    lost_ = false;
     armedOn_ = FolderIdentity();
     if (!folder_ || !armedOn_) return;
     monitor_ = g_file_monitor_directory(folder_, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
@@ -119,6 +129,11 @@ class TWatch {
                       gpointer self) {
     auto& watch = *static_cast<TWatch*>(self);
     try {
+      // The folder itself went (removed, or moved away): it is watched anew by its path.
+      if (watch.folder_ && file && g_file_equal(file, watch.folder_) &&
+          (event == G_FILE_MONITOR_EVENT_DELETED || event == G_FILE_MONITOR_EVENT_MOVED_OUT ||
+           event == G_FILE_MONITOR_EVENT_RENAMED || event == G_FILE_MONITOR_EVENT_UNMOUNTED))
+        watch.lost_ = true;
       if (Basename(file) != watch.name_ && Basename(other) != watch.name_) return;
       watch.Due(event);
     } catch (...) {
@@ -128,12 +143,12 @@ class TWatch {
   static gboolean Poll(gpointer self) {
     auto& watch = *static_cast<TWatch*>(self);
     try {
-      // The folder its path names is another one now (or none, or one again): watch that, and
-      // look at the file in it.
-      if (watch.FolderIdentity() != watch.armedOn_) {
-        watch.Arm();
-        watch.Due();
-      }
+      // The folder its path names is another one now (or none, or one again), or the one
+      // watched went: watch the one there is. A folder made again may have the inode of the one
+      // removed, and events can be lost while it is watched anew: a file that is not the one
+      // built last is built, whatever the events said.
+      if (watch.lost_ || watch.FolderIdentity() != watch.armedOn_) watch.Arm();
+      if (watch.FileIdentity() != watch.built_ && !watch.pending_) watch.Due();
     } catch (...) {
       std::cerr << "formview: the folder could not be followed\n";
     }
@@ -153,7 +168,8 @@ class TWatch {
   }
 
   void Build() {
-    if (!g_file_test(path_.c_str(), G_FILE_TEST_EXISTS)) {
+    built_ = FileIdentity();
+    if (!built_) {
       // A file being replaced is missing for a moment; one that stays away is said to be gone.
       if (!gone_) std::cerr << "formview: " << path_ << " is gone; waiting for it to come back\n";
       gone_ = true;
@@ -199,6 +215,9 @@ class TWatch {
   guint poll_ = 0;
   bool gone_ = false;
   bool writing_ = false;
+  bool lost_ = false;
+  // The identity of the file when it was last built (or found gone).
+  std::optional<std::tuple<ino_t, off_t, int64_t>> built_;
 };
 
 }  // namespace
