@@ -36,3 +36,12 @@ struct TGuardedSignal<Member, Answer...> {
 };
 
 }  // namespace classlib
+
+// Past this point a source of the widget set connects signals through TGuardedSignal alone: a
+// raw connection, whose handler would run outside the barrier, does not compile.
+#undef g_signal_connect
+#undef g_signal_connect_after
+#undef g_signal_connect_swapped
+#pragma GCC poison g_signal_connect g_signal_connect_after g_signal_connect_swapped
+#pragma GCC poison g_signal_connect_data g_signal_connect_object g_signal_connect_closure
+#pragma GCC poison g_signal_connect_closure_by_id

@@ -43,5 +43,24 @@ for compiler in "$@"; do
   else
     echo "ok: $count headers compile on their own with $compiler ($("$compiler" --version | head -n 1))"
   fi
+  # Past the widget set's headers a raw signal connection does not compile, in any spelling;
+  # the same source without it does.
+  for raw in 'g_signal_connect(w, "clicked", nullptr, nullptr)' \
+    'g_signal_connect_data(w, "clicked", nullptr, nullptr, nullptr, GConnectFlags(0))' \
+    'auto connect = &g_signal_connect_object; (void)connect'; do
+    for body in "$raw" "(void)w"; do
+      log=$(printf '#include "gtk2/Gtk2ControlHandle.h"\nvoid f(GtkWidget* w) { %s; }\n' "$body" |
+        (cd "$source" && "$compiler" "${flags[@]}" -x c++ - 2>&1))
+      status=$?
+      if [ "$body" = "$raw" ] && { [ $status = 0 ] || ! grep -q poisoned <<<"$log"; }; then
+        echo "FAILED: a raw connection compiles with $compiler: $raw"
+        failed=1
+      elif [ "$body" != "$raw" ] && [ $status != 0 ]; then
+        echo "FAILED: the widget set's header alone does not compile with $compiler: $log"
+        failed=1
+      fi
+    done
+  done
+  [ $failed = 0 ] && echo "ok: $compiler refuses a raw signal connection in the widget set"
 done
 exit $failed

@@ -27,6 +27,8 @@
 #include "formcheck/DescriptionCheck.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
+#include "gtk2/Guard.h"
+#include "gtk2/GuardedSignal.h"
 
 using namespace classlib;
 using namespace formtext;
@@ -106,7 +108,7 @@ class TWatch {
     monitor_ = g_file_monitor_directory(folder_, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
     if (!monitor_) return;
     g_file_monitor_set_rate_limit(monitor_, 50);
-    g_signal_connect(monitor_, "changed", G_CALLBACK(&TWatch::Changed), this);
+    TGuardedSignal<&TWatch::Changed>::Connect(monitor_, "changed", *this);
   }
   void Disarm() {
     if (monitor_) g_object_unref(monitor_);
@@ -124,46 +126,45 @@ class TWatch {
     pending_ = g_timeout_add(writing_ ? 2000 : 100, &TWatch::Rebuild, this);
   }
 
-  // Callbacks of GLib: nothing is thrown through them.
-  static void Changed(GFileMonitor*, GFile* file, GFile* other, GFileMonitorEvent event,
-                      gpointer self) {
-    auto& watch = *static_cast<TWatch*>(self);
-    try {
-      // The folder itself went (removed, or moved away): it is watched anew by its path.
-      if (watch.folder_ && file && g_file_equal(file, watch.folder_) &&
-          (event == G_FILE_MONITOR_EVENT_DELETED || event == G_FILE_MONITOR_EVENT_MOVED_OUT ||
-           event == G_FILE_MONITOR_EVENT_RENAMED || event == G_FILE_MONITOR_EVENT_UNMOUNTED))
-        watch.lost_ = true;
-      if (Basename(file) != watch.name_ && Basename(other) != watch.name_) return;
-      watch.Due(event);
-    } catch (...) {
-      std::cerr << "formview: a change could not be followed\n";
-    }
+  // What escapes a callback goes to the application's exception handling, as the library's
+  // own callbacks do.
+ public:
+  TObject* Sender() const { return Application; }
+
+ private:
+  void Changed(GFile* file, GFile* other, GFileMonitorEvent event) {
+    // The folder itself went (removed, or moved away): it is watched anew by its path.
+    if (folder_ && file && g_file_equal(file, folder_) &&
+        (event == G_FILE_MONITOR_EVENT_DELETED || event == G_FILE_MONITOR_EVENT_MOVED_OUT ||
+         event == G_FILE_MONITOR_EVENT_RENAMED || event == G_FILE_MONITOR_EVENT_UNMOUNTED))
+      lost_ = true;
+    if (Basename(file) != name_ && Basename(other) != name_) return;
+    Due(event);
   }
-  static gboolean Poll(gpointer self) {
+  friend struct TGuardedSignal<&TWatch::Changed>;
+
+  static gboolean Poll(gpointer self) noexcept {
     auto& watch = *static_cast<TWatch*>(self);
-    try {
+    Guarded(watch.Sender(), [&] {
       // The folder its path names is another one now (or none, or one again), or the one
       // watched went: watch the one there is. A folder made again may have the inode of the one
       // removed, and events can be lost while it is watched anew: a file that is not the one
       // built last is built, whatever the events said.
       if (watch.lost_ || watch.FolderIdentity() != watch.armedOn_) watch.Arm();
       if (watch.FileIdentity() != watch.built_ && !watch.pending_) watch.Due();
-    } catch (...) {
-      std::cerr << "formview: the folder could not be followed\n";
-    }
+    });
     return G_SOURCE_CONTINUE;
   }
-  static gboolean Rebuild(gpointer self) {
+  static gboolean Rebuild(gpointer self) noexcept {
     auto& watch = *static_cast<TWatch*>(self);
     watch.pending_ = 0;
-    try {
-      watch.Build();
-    } catch (const Exception& e) {
-      std::cerr << watch.path_ << ": " << e.ClassName() << ": " << e.Message() << '\n';
-    } catch (const std::exception& e) {
-      std::cerr << watch.path_ << ": " << e.what() << '\n';
-    }
+    Guarded(watch.Sender(), [&] {
+      try {
+        watch.Build();
+      } catch (const Exception& e) {
+        std::cerr << watch.path_ << ": " << e.ClassName() << ": " << e.Message() << '\n';
+      }
+    });
     return G_SOURCE_REMOVE;
   }
 
