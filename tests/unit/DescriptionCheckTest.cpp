@@ -8,6 +8,7 @@
 
 #include "Probes.h"
 #include "ReadSupport.h"
+#include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
 #include "formcheck/Suggestion.h"
 #include "forms/Unit1.h"
@@ -234,6 +235,38 @@ TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
   EXPECT_EQ(Faults(bound, TProbeForm::classInfo),
             "3:15: Invalid value for property OnClick: TProbeForm has no handler "
             "\"Button1Click\"\n");
+}
+
+// A form class derived from another reads its ancestor's description first, as it does when it
+// is made: the inherited records of its own text find the components the ancestor's made.
+class TDerivedProbeForm : public TProbeForm {
+  PUBLISHED_CLASS
+ public:
+  using TProbeForm::TProbeForm;
+};
+}  // namespace
+constinit const TClassInfo TDerivedProbeForm::classInfo{.name = "TDerivedProbeForm",
+                                                        .parent = &TProbeForm::classInfo,
+                                                        .create = CreatorOf<TDerivedProbeForm>()};
+namespace {
+
+TEST(Check, ADerivedFormReadsItsAncestorsDescriptionFirst) {
+  TResourceList resources;
+  resources.Add(RT_RCDATA, "TProbeForm",
+                formtext::CompileText("TProbeForm Form {\n  TProbe Probe1 {\n  }\n}\n"));
+  SetResources(&resources);
+  EXPECT_EQ(Faults("TDerivedProbeForm Form {\n  [inherited] TProbe Probe1 {\n    Number = 1\n"
+                   "  }\n}\n",
+                   TDerivedProbeForm::classInfo),
+            "");
+  EXPECT_EQ(Faults("TDerivedProbeForm Form {\n  [inherited] TProbe Probe2 {\n  }\n}\n",
+                   TDerivedProbeForm::classInfo),
+            "2:15: Inherited component \"Probe2\" not found\n");
+  SetResources(nullptr);
+  // Without the ancestor's description there is nothing to inherit.
+  EXPECT_EQ(Faults("TDerivedProbeForm Form {\n  [inherited] TProbe Probe1 {\n  }\n}\n",
+                   TDerivedProbeForm::classInfo),
+            "2:15: Inherited component \"Probe1\" not found\n");
 }
 
 // --- faults in the program's own form ---------------------------------------------------------
