@@ -84,7 +84,7 @@ std::string Explained(const TReadFault& f) {
       return std::string(msg::PropertyReadOnly) + ": " + std::string(f.property->name);
     case Kind::Value: {
       const TPropInfo& p = *f.property;
-      const std::string named = "\"" + std::string(f.name) + "\"";
+      const std::string named = std::string("\"").append(f.name).append("\"");
       if (!f.name.empty() && p.kind == TPropKind::Integer) {
         TSuggestion suggestion(f.name);
         for (auto table : IntegerConstantTables())
@@ -143,8 +143,10 @@ class TFaultList final : public TReadFaults {
     std::stable_sort(faults_.begin(), faults_.end(),
                      [](const TTextFault& a, const TTextFault& b) { return a.offset < b.offset; });
     if (leftOut_)
-      faults_.push_back({SIZE_MAX, "(" + std::to_string(leftOut_) + " more " +
-                                       (leftOut_ == 1 ? "fault" : "faults") + " left out)"});
+      faults_.push_back({SIZE_MAX, std::string("(")
+                                       .append(std::to_string(leftOut_))
+                                       .append(leftOut_ == 1 ? " more fault" : " more faults")
+                                       .append(" left out)")});
     return std::move(faults_);
   }
 
@@ -175,13 +177,13 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
   const size_t rootAt = placed.TextOffset(4);
   TFaultList faults(placed, limit);
   if (!root) {
-    faults.Fault(rootAt, "Form class \"" + std::string(rootName) +
+    faults.Fault(rootAt, std::string("Form class \"").append(rootName) +
                              "\" is not one of the program's (each registers with a "
                              "TFormClassRegistration)");
     return faults.Take();
   }
   if (!root->create) {
-    faults.Fault(rootAt, "Class \"" + std::string(root->name) + "\" cannot be created");
+    faults.Fault(rootAt, std::string("Class \"").append(root->name).append("\" cannot be created"));
     return faults.Take();
   }
   TIgnoredHandlers ignored;

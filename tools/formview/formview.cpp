@@ -190,7 +190,8 @@ class TWatch {
       preview_.Show(description);
     } catch (const Exception& e) {
       // A description that checks but does not read: the last good one again, and the fault.
-      const std::string fault = ": " + std::string(e.ClassName()) + ": " + e.Message() + "\n";
+      const std::string fault =
+          std::string(": ").append(e.ClassName()).append(": ").append(e.Message()).append("\n");
       return Faulty(path_ + fault, name_ + fault);
     }
     lastGood_ = description;
