@@ -61,8 +61,10 @@ TEST(RegistrationConflict, IsRaisedWithBothNames) {
 }
 
 TEST(RegistrationConflict, StopsTheProgramsStart) {
+  // The program's own application object, without a display.
+  TApplication application(nullptr);
   try {
-    Application->Initialize();
+    application.Initialize();
     FAIL() << "no error";
   } catch (const EComponentError& e) {
     EXPECT_TRUE(NamesBoth(e.Message())) << e.Message();
