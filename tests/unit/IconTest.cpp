@@ -322,13 +322,14 @@ TEST(IconPng, DamagedFilesAreNotDecodedDirectly) {
       {"no data", png::File(header, end), true},
       {"a palette after the data",
        png::File(header, png::DataChunks(data) + png::Chunk("PLTE", "abc") + end), false},
-      // The loader refuses a true-colour image with two palettes, or with an empty one.
+      // A true-colour image with two palettes, or with an empty one, is the loader's to judge
+      // (the loader of Debian 12 refuses both).
       {"two palettes",
        png::File(header, png::Chunk("PLTE", "abc") + png::Chunk("PLTE", "def") +
                              png::DataChunks(data) + end),
-       true},
+       false},
       {"an empty palette", png::File(header, png::Chunk("PLTE", "") + png::DataChunks(data) + end),
-       true},
+       false},
       {"an unknown critical chunk",
        png::File(header, png::Chunk("ABCD", "") + png::DataChunks(data) + end), true},
       {"a second header", png::File(header, png::HeaderChunk(header) + png::DataChunks(data) + end),
