@@ -123,17 +123,11 @@ class TFaultList final : public TReadFaults {
       : placed_(placed), limit_(limit) {}
 
   void Fault(const TReadFault& fault) override {
-    if (faults_.size() >= limit_) {
-      ++leftOut_;
-      return;
-    }
+    if (Counted()) return;
     faults_.push_back({placed_.TextOffset(fault.position), Explained(fault)});
   }
   void Fault(size_t offset, std::string message) {
-    if (faults_.size() >= limit_) {
-      ++leftOut_;
-      return;
-    }
+    if (Counted()) return;
     faults_.push_back({offset, std::move(message)});
   }
 
@@ -151,6 +145,13 @@ class TFaultList final : public TReadFaults {
   }
 
  private:
+  // Past the limit a fault is only counted, not worded.
+  bool Counted() {
+    if (faults_.size() < limit_) return false;
+    ++leftOut_;
+    return true;
+  }
+
   const formtext::TPlacedStream& placed_;
   const size_t limit_;
   std::vector<TTextFault> faults_;

@@ -1,5 +1,8 @@
 #include "Preview.h"
 
+#include <optional>
+#include <utility>
+
 #include "application/Application.h"
 #include "controls/Edit.h"
 #include "graphics/Color.h"
