@@ -9,6 +9,15 @@ if(NOT TARGET PkgConfig::classlib_gio)
   pkg_check_modules(classlib_gio REQUIRED IMPORTED_TARGET gio-2.0)
 endif()
 
+# Sets VAR to TEXT with the marks that XML gives a meaning written as entities.
+function(classlib_xml_escape VAR TEXT)
+  string(REPLACE "&" "&amp;" TEXT "${TEXT}")
+  string(REPLACE "<" "&lt;" TEXT "${TEXT}")
+  string(REPLACE ">" "&gt;" TEXT "${TEXT}")
+  string(REPLACE "\"" "&quot;" TEXT "${TEXT}")
+  set(${VAR} "${TEXT}" PARENT_SCOPE)
+endfunction()
+
 # classlib_add_resource_bundle(NAME SOURCE_DIRS dir... ENTRIES path file path file ...
 #                              [DEPENDS file...])
 #
@@ -28,7 +37,9 @@ function(classlib_add_resource_bundle NAME)
       math(EXPR j "${i} + 1")
       list(GET BUNDLE_ENTRIES ${i} path)
       list(GET BUNDLE_ENTRIES ${j} file)
-      string(APPEND xml "    <file alias=\"${path}\">${file}</file>\n")
+      classlib_xml_escape(escaped_path "${path}")
+      classlib_xml_escape(escaped_file "${file}")
+      string(APPEND xml "    <file alias=\"${escaped_path}\">${escaped_file}</file>\n")
       foreach(dir ${BUNDLE_SOURCE_DIRS})
         if(EXISTS "${dir}/${file}" OR dir STREQUAL CMAKE_CURRENT_BINARY_DIR)
           list(APPEND depends "${dir}/${file}")
@@ -45,10 +56,11 @@ function(classlib_add_resource_bundle NAME)
     list(APPEND source_dir_args --sourcedir=${dir})
   endforeach()
   set(c_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.c)
+  string(MAKE_C_IDENTIFIER "${NAME}" c_name)
   add_custom_command(
     OUTPUT ${c_file}
     COMMAND ${GLIB_COMPILE_RESOURCES} ${source_dir_args} --generate-source
-            --c-name=${NAME} --target=${c_file} ${xml_file}
+            --c-name=${c_name} --target=${c_file} ${xml_file}
     DEPENDS ${xml_file} ${depends}
     COMMENT "Embedding resources ${NAME}")
   # The generated source is C, and compiles as C++ too, for programs that use C++ alone.
@@ -61,48 +73,84 @@ endfunction()
 
 # classlib_add_forms(TARGET FORM_TEXT... [CLASSES LIBRARY])
 #
-# Compiles each form text with formc and embeds it in TARGET as the description of its form
-# class: TMainForm.txt becomes the resource "TMAINFORM" of type 10, which constructing a
-# TMainForm reads. A fault in a form text fails the build with its place in the text.
-# CLASSES names a library of the program's own form and control classes (linking classlib::core,
-# each form class registered with a TFormClassRegistration): the build then checks every form
+# For each form text (TMainForm.txt, the description of the form class TMainForm):
+#   - writes its bindings, TMainForm.form.h, for FORM_BINDINGS and FORM_CLASS (formc bindings):
+#     the form class's component fields and handlers, named once, in the text;
+#   - compiles it into a source of TARGET that makes it the program's resource "TMAINFORM",
+#     which constructing a TMainForm reads (formc source).
+# A fault in a form text fails the build with its place in the text. CLASSES names a library of
+# the program's own form and control classes (linking classlib::core, each form class
+# registered with a TFormClassRegistration or FORM_CLASS): the build then checks every form
 # text with those classes first, as reading it would, and fails on every fault at its line and
-# column (TARGET_formcheck, a program of its own, does it).
+# column (TARGET_formcheck, a program of its own, does it). The library's objects are linked
+# into TARGET whole, as into the check, so that every class the check found is in the program.
+# The bindings are on the include path of CLASSES (of TARGET without it).
 function(classlib_add_forms TARGET)
   cmake_parse_arguments(PARSE_ARGV 1 FORMS "" "CLASSES" "")
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_forms)
+  string(MAKE_C_IDENTIFIER "${TARGET}" target_id)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target_id}_forms)
   file(MAKE_DIRECTORY ${dir})
+  set(bound ${TARGET})
   set(check "")
   if(FORMS_CLASSES)
+    set(bound ${FORMS_CLASSES})
     set(check ${TARGET}_formcheck)
-    # The main comes from the library; the classes are linked whole, for their registrations.
-    set(main_source ${dir}/formcheck.cpp)
-    file(WRITE ${main_source} "// The form check of ${TARGET}: its main is the class library's.\n")
-    add_executable(${check} ${main_source})
-    target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${FORMS_CLASSES}>"
-                          ${CLASSLIB_FORMCHECK_MAIN})
+    if(NOT TARGET ${check})
+      # The main comes from the library; the classes are linked whole, for their registrations.
+      set(main_source ${dir}/formcheck.cpp)
+      file(WRITE ${main_source} "// The form check of a program: its main is the class library's.\n")
+      add_executable(${check} ${main_source})
+      target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${FORMS_CLASSES}>"
+                            ${CLASSLIB_FORMCHECK_MAIN})
+      target_sources(${TARGET} PRIVATE $<TARGET_OBJECTS:${FORMS_CLASSES}>)
+    endif()
   endif()
-  set(entries "")
-  set(outputs "")
+  # Each form class has one description: the texts of every call for TARGET are remembered.
+  get_property(described TARGET ${TARGET} PROPERTY CLASSLIB_FORM_TEXTS)
+  set(sources "")
+  set(headers "")
   foreach(text ${FORMS_UNPARSED_ARGUMENTS})
-    get_filename_component(source ${text} ABSOLUTE)
-    get_filename_component(class ${text} NAME_WE)
-    string(TOUPPER ${class} name)
+    get_filename_component(source "${text}" ABSOLUTE)
+    get_filename_component(class "${text}" NAME_WLE)
+    string(TOUPPER "${class}" key)
+    foreach(earlier IN LISTS described)
+      get_filename_component(earlier_class "${earlier}" NAME_WLE)
+      string(TOUPPER "${earlier_class}" earlier_key)
+      if(earlier_key STREQUAL key)
+        message(FATAL_ERROR "classlib_add_forms(${TARGET}): the form texts \"${earlier}\" and "
+                            "\"${source}\" both describe the form class ${class}; a form class "
+                            "has one description")
+      endif()
+    endforeach()
+    list(APPEND described "${source}")
     set(checking "")
     if(check)
       set(checking COMMAND ${check} ${source})
     endif()
     add_custom_command(
-      OUTPUT ${dir}/${name}.bin
+      OUTPUT ${dir}/${class}.form.h
+      COMMAND ${CLASSLIB_FORMC} bindings ${source} -o ${dir}/${class}.form.h
+      DEPENDS ${source} ${CLASSLIB_FORMC}
+      COMMENT "Writing the bindings of the form text ${text}"
+      VERBATIM)
+    add_custom_command(
+      OUTPUT ${dir}/${class}.description.cpp
       ${checking}
-      COMMAND ${CLASSLIB_FORMC} compile ${source} -o ${dir}/${name}.bin
+      COMMAND ${CLASSLIB_FORMC} source ${source} -o ${dir}/${class}.description.cpp
       DEPENDS ${source} ${CLASSLIB_FORMC} ${check}
       COMMENT "Compiling the form text ${text}"
       VERBATIM)
-    list(APPEND entries 10/${name}/0 ${name}.bin)
-    list(APPEND outputs ${dir}/${name}.bin)
+    list(APPEND headers ${dir}/${class}.form.h)
+    list(APPEND sources ${dir}/${class}.description.cpp)
   endforeach()
-  classlib_add_resource_bundle(${TARGET}_forms SOURCE_DIRS ${dir} ENTRIES ${entries}
-                               DEPENDS ${outputs})
-  target_link_libraries(${TARGET} PRIVATE ${TARGET}_forms)
+  set_property(TARGET ${TARGET} PROPERTY CLASSLIB_FORM_TEXTS "${described}")
+  # The bindings are made before anything of the classes compiles, whatever the generator.
+  set(bindings_target ${target_id}_form_bindings)
+  while(TARGET ${bindings_target})
+    string(APPEND bindings_target _)
+  endwhile()
+  add_custom_target(${bindings_target} DEPENDS ${headers})
+  add_dependencies(${bound} ${bindings_target})
+  target_include_directories(${bound} PUBLIC ${dir})
+  target_sources(${TARGET} PRIVATE ${sources})
 endfunction()

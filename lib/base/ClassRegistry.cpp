@@ -58,6 +58,10 @@ TFormClassRegistration::TFormClassRegistration(const TClassInfo& form) {
   Register(FormClasses(), form, &FindFormClass);
 }
 
+std::span<const TClassInfo* const> RegisteredFormClasses() {
+  return FormClasses();
+}
+
 const TClassInfo* FindFormClass(std::string_view name) {
   for (const TClassInfo* form : FormClasses())
     if (SameText(form->name, name)) return form;

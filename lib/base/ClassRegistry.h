@@ -29,6 +29,8 @@ class TFormClassRegistration {
   explicit TFormClassRegistration(const TClassInfo& form);
 };
 const TClassInfo* FindFormClass(std::string_view name);
+// The registered form classes, in registration order.
+std::span<const TClassInfo* const> RegisteredFormClasses();
 
 // Raises EComponentError, naming both classes, when two classes were registered under one name
 // (as classes or as form classes): registrations run before main, where nothing can be raised,

@@ -40,8 +40,8 @@ struct TNotifyEvent {
 
 // The names of an enumeration's members, in value order.
 struct TEnumInfo {
-  std::string_view name;
-  std::span<const std::string_view> members;
+  std::string_view name = {};
+  std::span<const std::string_view> members = {};
 
   // The member's value, or -1 when `ident` names no member.
   int ValueOf(std::string_view ident) const;
@@ -94,7 +94,7 @@ enum class TPropKind {
 };
 
 struct TPropInfo {
-  std::string_view name;
+  std::string_view name = {};
   TPropKind kind = TPropKind::Integer;
   const TEnumInfo* enumInfo = nullptr;      // Enumeration and Set
   const TClassInfo* objectClass = nullptr;  // Object
@@ -115,29 +115,29 @@ struct TPropInfo {
 };
 
 struct TFieldInfo {
-  std::string_view name;
+  std::string_view name = {};
   const TClassInfo* fieldClass = nullptr;
   TComponent* (*get)(TObject& owner) = nullptr;
   void (*set)(TObject& owner, TComponent* value) = nullptr;
 };
 
 struct THandlerInfo {
-  std::string_view name;
+  std::string_view name = {};
   TNotifyEvent::Code code = nullptr;
 };
 
 struct TClassInfo {
-  std::string_view name;
+  std::string_view name = {};
   const TClassInfo* parent = nullptr;
   // Creates an instance with an owner, for the reader; null for classes it cannot create.
   TComponent* (*create)(TComponent* owner) = nullptr;
-  std::span<const TPropInfo> properties;
-  std::span<const TFieldInfo> fields;
-  std::span<const THandlerInfo> handlers;
-  std::span<const TPropInfo> storedProperties;
+  std::span<const TPropInfo> properties = {};
+  std::span<const TFieldInfo> fields = {};
+  std::span<const THandlerInfo> handlers = {};
+  std::span<const TPropInfo> storedProperties = {};
   // Property names that descriptions of older versions store for objects of this class and
   // that the reader passes over.
-  std::span<const std::string_view> skippedProperties;
+  std::span<const std::string_view> skippedProperties = {};
 
   bool InheritsFrom(const TClassInfo& ancestor) const;
   const TPropInfo* FindProperty(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/Text.h"
+#include "embedded/CompiledResource.h"
 #include "embedded/ResourcePaths.h"
 
 namespace classlib {
@@ -19,7 +20,8 @@ bool SameId(const TResourceId& wanted, std::string_view storedName) {
   return SameText(resource_paths::EntryName(wanted), storedName);
 }
 
-// The executable's resources, embedded with GResource and registered before the program starts.
+// The executable's resources, compiled in (TCompiledResource) or embedded with GResource, and
+// registered before the program starts.
 class TEmbeddedResources : public TResourceTable {
  public:
   ~TEmbeddedResources() override {
@@ -27,6 +29,8 @@ class TEmbeddedResources : public TResourceTable {
   }
 
   std::optional<TResourceBytes> Find(uint16_t type, TResourceId id) const override {
+    if (const auto* name = std::get_if<std::string_view>(&id))
+      if (auto compiled = TCompiledResource::Find(type, *name)) return compiled;
     const std::string folder = resource_paths::TypeFolder(type);
     const std::string name =
         FindChild(folder, [&](std::string_view child) { return SameId(id, child); });
@@ -54,7 +58,8 @@ class TEmbeddedResources : public TResourceTable {
     return TResourceBytes(data, size);
   }
 
-  // The bundle is stored uncompressed, so found bytes are the executable's read-only pages:
+  // The bundle is stored uncompressed, and compiled-in resources are constants, so found bytes
+  // are the executable's read-only pages:
   // dropping those wholly inside them frees their memory and loses nothing.
   void Release(TResourceBytes bytes) const override {
     static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));

@@ -164,10 +164,61 @@ class TIgnoredHandlers final : public TUnboundHandlers {
   void Unbound(const TPersistent&, std::string_view, std::string_view) override {}
 };
 
+// The names of the components of a text's records, with the places of their records.
+class TComponentPlaces final : public formtext::TStreamSink {
+ public:
+  std::vector<std::pair<std::string, size_t>> places;
+
+  void At(size_t offset) override { at_ = offset; }
+  void BeginObject(const TRecordHeader& head) override {
+    if (!head.name.empty()) places.emplace_back(std::string(head.name), at_);
+  }
+  void EndProperties() override {}
+  void EndObject() override {}
+  void Property(std::string_view) override {}
+  void Scalar(const formtext::TStreamValue&) override {}
+  void BeginSet() override {}
+  void SetMember(std::string_view) override {}
+  void EndSet() override {}
+  void BeginList() override {}
+  void EndList() override {}
+  void BeginCollection() override {}
+  void BeginItem(const std::optional<TStoredInteger>&) override {}
+  void EndItem() override {}
+  void EndCollection() override {}
+
+ private:
+  size_t at_ = 0;
+};
+
+// A component field of the root's own class that no component of the text fills: the program's
+// first use of it would raise. Told at the component whose name is nearest, if one is near,
+// else at the root record.
+void CheckFieldsFilled(std::string_view text, const TClassInfo& root, TComponent& instance,
+                       size_t rootAt, TFaultList& faults) {
+  TComponentPlaces named;
+  formtext::ParseText(text, named);
+  for (const TFieldInfo& field : root.fields) {
+    if (field.get(instance)) continue;
+    TSuggestion suggestion(field.name);
+    for (const auto& [name, place] : named.places) suggestion.Consider(name);
+    size_t at = rootAt;
+    for (const auto& [name, place] : named.places)
+      if (!suggestion.Best().empty() && name == suggestion.Best()) at = place;
+    faults.Fault(at, std::string("No component of the text fills the field \"")
+                         .append(field.name)
+                         .append("\" of ")
+                         .append(root.name)
+                         .append(suggestion.Text()));
+  }
+}
+
 // Reads the text's description into a new root of class `root` (found as `rootName`), as a
 // program would at the form's construction, recording every fault reading meets.
+// With `fieldsFilled`, also every field of the root's class that no component fills.
 std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
-                              std::string_view rootName, THandlerCheck handlers, size_t limit) {
+                              std::string_view rootName, THandlerCheck handlers, size_t limit,
+                              bool fieldsFilled = false) {
   formtext::TPlacedStream placed;
   try {
     placed = formtext::CompilePlacedText(text);
@@ -202,6 +253,7 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
       const TStreamToRead stream{bytes, &faults};
       ReadComponents(*instance, std::span(&stream, 1));
     }
+    if (fieldsFilled) CheckFieldsFilled(text, *root, *instance, rootAt, faults);
   } catch (const Exception& e) {
     // The root could not be made: its own construction, or an ancestor's description, failed.
     faults.Fault(rootAt, std::string(e.ClassName()) + ": " + e.Message());
@@ -235,7 +287,7 @@ std::string FaultLines(const std::string& path, std::string_view text,
 
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
                                       size_t limit) {
-  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit);
+  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit, true);
 }
 
 }  // namespace classlib

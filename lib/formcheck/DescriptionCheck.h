@@ -39,6 +39,8 @@ std::string FaultLines(const std::string& path, std::string_view text,
 // The same with the program's own classes: the root is the registered form class `formClass`,
 // the class the text is the description of (see TFormClassRegistration; the class name stored
 // in the text's root record is not compared, as reading does not), and its handlers are bound.
+// A component field of the class that no component of the text fills is a fault too, told at
+// the component of the nearest name: the program's first use of the field would raise.
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
                                       size_t limit = 50);
 

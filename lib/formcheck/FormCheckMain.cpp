@@ -17,6 +17,7 @@
 
 #include "base/ClassRegistry.h"
 #include "base/Exceptions.h"
+#include "base/Messages.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
 #include "formtext/Conversion.h"
@@ -73,6 +74,18 @@ int main(int argc, char** argv) {
     const auto faults = classlib::CheckFormText(texts[i], FormClassOf(argv[i]));
     std::cerr << classlib::FaultLines(argv[i], texts[i], faults);
     if (!faults.empty() && status == 0) status = 1;
+  }
+  // A form class that reads no description, its own or an ancestor's, raises or makes an
+  // empty window when the program creates it.
+  for (const classlib::TClassInfo* form : classlib::RegisteredFormClasses()) {
+    bool described = false;
+    for (const classlib::TClassInfo* cls = form; cls && !described; cls = cls->parent)
+      described = descriptions.Find(classlib::RT_RCDATA, cls->name).has_value();
+    if (described) continue;
+    std::cerr << argv[0] << ": the form class " << form->name
+              << " has no form text: creating it would fail with \""
+              << classlib::Format(classlib::msg::FormResourceNotFound, {form->name}) << "\"\n";
+    if (status == 0) status = 1;
   }
   classlib::SetResources(nullptr);
   return status;

@@ -18,6 +18,8 @@ class TSuggestion {
 
   void Consider(std::string_view candidate);
   std::string Text() const;
+  // The nearest candidate, or "" when none is near enough.
+  std::string_view Best() const { return best_; }
 
  private:
   std::string_view name_;

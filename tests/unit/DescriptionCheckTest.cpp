@@ -223,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Check, Agreement, testing::ValuesIn(kAgreementCases),
 // The program's check takes the form class that the text is the description of, not the class
 // its root record names, which reading does not compare.
 TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
-  const char* text = "TForm TallyForm {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n}\n";
+  const char* text =
+      "TForm TallyForm {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n  TEdit Edit1 {\n"
+      "  }\n}\n";
   EXPECT_TRUE(CheckFormText(text, "TForm1").empty());
   const auto faults = CheckFormText(text, "TProbeForm");
   ASSERT_EQ(faults.size(), 1u);
@@ -235,6 +237,25 @@ TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
   EXPECT_EQ(Faults(bound, TProbeForm::classInfo),
             "3:15: Invalid value for property OnClick: TProbeForm has no handler "
             "\"Button1Click\"\n");
+}
+
+// The program's form class has a field for each component its code uses: a text that names
+// none of the field's name leaves it empty, which the check tells at the nearest name.
+TEST(Check, AFieldNoComponentFillsIsAFaultAtTheNearestName) {
+  const char* text = "TForm1 Form1 {\n  TEdit Edt1 {\n  }\n  TButton Button1 {\n  }\n}\n";
+  const auto faults = CheckFormText(text, "TForm1");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(FaultLines("F.txt", text, faults),
+            "F.txt:2:3: No component of the text fills the field \"Edit1\" of TForm1 (did you "
+            "mean \"Edt1\"?)\n");
+  // Far from every name, it is told at the root record.
+  const char* none = "TForm1 Form1 {\n  TButton Button1 {\n  }\n}\n";
+  EXPECT_EQ(FaultLines("F.txt", none, CheckFormText(none, "TForm1")),
+            "F.txt:1:1: No component of the text fills the field \"Edit1\" of TForm1\n");
+  EXPECT_TRUE(CheckFormText("TForm1 Form1 {\n  TEdit Edit1 {\n  }\n  TButton Button1 {\n"
+                            "  }\n}\n",
+                            "TForm1")
+                  .empty());
 }
 
 // A form class derived from another reads its ancestor's description first, as it does when it

@@ -4,6 +4,10 @@
 //   formc decompile IN.bin            the binary description to text, on standard output
 //   formc check IN.txt                every fault of the text, as reading it into a form would
 //                                     refuse it, with the library's own classes
+//   formc source IN.txt -o OUT.cpp    the binary description as a C++ source that makes it the
+//                                     program's resource of its form class
+//   formc bindings IN.txt -o OUT.h    the fields, handlers and type information of the text's
+//                                     form class, for FORM_BINDINGS and FORM_CLASS
 // A fault in the input is reported on standard error ("IN.txt:LINE:COLUMN: message" for text,
 // "IN.bin: ErrorClass: message (at byte N)" for a stream) with exit status 1; compile then
 // leaves whatever OUT.bin names as it was. A file that cannot be read or written, or an OUT.bin
@@ -16,12 +20,14 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "DescriptionSource.h"
 #include "InputFile.h"
 #include "OutputFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "controls/CustomForm.h"
 #include "formcheck/DescriptionCheck.h"
+#include "formcheck/FormBindings.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
@@ -30,35 +36,54 @@ using namespace formtext;
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin | formc check IN.txt "
-    "(formc --help tells more)";
+    "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin | formc check IN.txt | "
+    "formc source IN.txt -o OUT.cpp | formc bindings IN.txt -o OUT.h (formc --help tells more)";
 constexpr const char* kHelp =
     "usage: formc compile IN.txt -o OUT.bin\n"
     "       formc decompile IN.bin\n"
     "       formc check IN.txt\n"
+    "       formc source IN.txt -o OUT.cpp\n"
+    "       formc bindings IN.txt -o OUT.h\n"
     "Converts form descriptions between the text form and the binary component stream, exactly.\n"
     "  compile    the text IN.txt to the stream OUT.bin\n"
     "  decompile  the stream IN.bin to text, on standard output\n"
     "  check      every fault of IN.txt that reading it into a form would refuse, in text\n"
     "             order, with the library's classes (a program's own build checks its handlers)\n"
+    "  source     the stream of IN.txt as a C++ source that, linked into a program, makes it\n"
+    "             the program's description of the text's form class\n"
+    "  bindings   the C++ header of the component fields and handlers that IN.txt gives its\n"
+    "             form class (FORM_BINDINGS and FORM_CLASS, base/FormBindings.h)\n"
     "\"-\" is standard input (IN) or output (OUT). Faults in the input are reported as\n"
     "IN.txt:LINE:COLUMN: message (text) or IN.bin: ErrorClass: message (at byte N) (a stream),\n"
     "with status 1; a file that cannot be read or written is status 2, a usage error too.\n"
     "  --help     this text\n"
     "  --version  the version\n";
 
-int Compile(const std::string& in, const std::string& out) {
+// What compile, source and bindings write of a text.
+enum class TOutput { Stream, Source, Bindings };
+
+int Compile(const std::string& in, const std::string& out, TOutput kind) {
   if (tools::RefuseOutputOverInput("formc", in, out)) return 2;
   const auto text = tools::ReadInputFile("formc", in);
   if (!text) return 2;
-  std::string bytes;
+  std::string written;
   try {
-    bytes = CompileText(*text);
+    switch (kind) {
+      case TOutput::Stream:
+        written = CompileText(*text);
+        break;
+      case TOutput::Source:
+        written = WriteDescriptionSource(CompileText(*text), ParseText(*text).className, in);
+        break;
+      case TOutput::Bindings:
+        written = classlib::WriteFormBindings(*text, in);
+        break;
+    }
   } catch (const ETextError& e) {
     std::cerr << in << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
     return 1;
   }
-  return tools::WriteOutputFile("formc", out, bytes) ? 0 : 2;
+  return tools::WriteOutputFile("formc", out, written) ? 0 : 2;
 }
 
 int Check(const std::string& in) {
@@ -102,8 +127,11 @@ int main(int argc, char** argv) {
       return status;
   }
   try {
-    if (command == "compile" && argc == 5 && std::string(argv[3]) == "-o")
-      return Compile(argv[2], argv[4]);
+    if (argc == 5 && std::string(argv[3]) == "-o") {
+      if (command == "compile") return Compile(argv[2], argv[4], TOutput::Stream);
+      if (command == "source") return Compile(argv[2], argv[4], TOutput::Source);
+      if (command == "bindings") return Compile(argv[2], argv[4], TOutput::Bindings);
+    }
     if (command == "decompile" && argc == 3) return Decompile(argv[2]);
     if (command == "check" && argc == 3) return Check(argv[2]);
   } catch (const std::bad_alloc&) {

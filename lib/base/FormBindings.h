@@ -1,0 +1,10 @@
+#pragma once
+
+// The bindings that the build writes from a form text (formc bindings; classlib_add_forms does it
+// for each text): inside the form class, FORM_BINDINGS(TMainForm, Base) declares the class's type
+// information, a component field for each component of the text and each handler its events
+// bind; in one source file, FORM_CLASS(TMainForm) defines the type information and registers the
+// form class. Base is the class TMainForm derives from, which the form knows as Inherited.
+
+#define FORM_BINDINGS(Class, Base) CLASSLIB_FORM_BINDINGS_##Class(Base)
+#define FORM_CLASS(Class) CLASSLIB_FORM_CLASS_##Class

@@ -1,0 +1,19 @@
+#pragma once
+
+// Every control and component class of the library, for code (the bindings written from form
+// texts) that may name any of them.
+
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/CustomForm.h"
+#include "controls/Dialogs.h"
+#include "controls/Edit.h"
+#include "controls/GroupBox.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/Memo.h"
+#include "controls/Panel.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"

@@ -1,0 +1,277 @@
+#include "formcheck/FormBindings.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "base/ClassRegistry.h"
+#include "base/Text.h"
+#include "controls/CustomForm.h"
+#include "formtext/TextParser.h"
+
+namespace classlib {
+
+namespace {
+
+using formtext::ETextError;
+
+// What C++ cannot take as a member's name.
+constexpr std::string_view kKeywords[] = {
+    "alignas",       "alignof",     "and",
+    "and_eq",        "asm",         "auto",
+    "bitand",        "bitor",       "bool",
+    "break",         "case",        "catch",
+    "char",          "char16_t",    "char32_t",
+    "char8_t",       "class",       "compl",
+    "concept",       "const",       "const_cast",
+    "consteval",     "constexpr",   "constinit",
+    "continue",      "co_await",    "co_return",
+    "co_yield",      "decltype",    "default",
+    "delete",        "do",          "double",
+    "dynamic_cast",  "else",        "enum",
+    "explicit",      "export",      "extern",
+    "false",         "float",       "for",
+    "friend",        "goto",        "if",
+    "inline",        "int",         "long",
+    "mutable",       "namespace",   "new",
+    "noexcept",      "not",         "not_eq",
+    "nullptr",       "operator",    "or",
+    "or_eq",         "private",     "protected",
+    "public",        "register",    "reinterpret_cast",
+    "requires",      "return",      "short",
+    "signed",        "sizeof",      "static",
+    "static_assert", "static_cast", "struct",
+    "switch",        "template",    "this",
+    "thread_local",  "throw",       "true",
+    "try",           "typedef",     "typeid",
+    "typename",      "union",       "unsigned",
+    "using",         "virtual",     "void",
+    "volatile",      "wchar_t",     "while",
+    "xor",           "xor_eq",      "classInfo",
+    "ClassType",     "Inherited",   "final",
+    "override",
+};
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  for (char c : name) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && c != '_' && !(c >= '0' && c <= '9')) return false;
+  }
+  // Names with a double underscore, or an underscore and a capital first, are the compiler's.
+  return name.find("__") == std::string_view::npos &&
+         !(name[0] == '_' && name.size() > 1 && name[1] >= 'A' && name[1] <= 'Z');
+}
+
+bool IsDeclarable(std::string_view name) {
+  return IsIdentifier(name) &&
+         std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
+}
+
+// Whether a property of an object of the class named `className` is an event. The library's
+// classes say so in their tables; of the program's own classes, which the generator does not
+// have, a property is an event when a class of the library has an event of that name, or when
+// its name starts with "On", as event names do.
+bool IsEvent(const TClassInfo* known, std::string_view property) {
+  if (known) {
+    const TPropInfo* found = known->FindProperty(property);
+    return found && found->kind == TPropKind::Event;
+  }
+  for (const TClassInfo* cls : RegisteredClasses()) {
+    const TPropInfo* found = cls->FindProperty(property);
+    if (found && found->kind == TPropKind::Event) return true;
+  }
+  return property.size() > 2 && SameText(property.substr(0, 2), "On");
+}
+
+struct TComponentEntry {
+  std::string name;
+  std::string className;
+  const TClassInfo* known;  // the library's class of that name, if it is one
+};
+
+// Collects the components and bound handlers of a text from its parse, record by record.
+class TBindingsCollector : public formtext::TStreamSink {
+ public:
+  explicit TBindingsCollector(std::string_view text) : text_(text) {}
+
+  std::string rootClass;
+  std::vector<TComponentEntry> components;
+  std::vector<std::string> handlers;
+
+  void At(size_t offset) override { at_ = offset; }
+
+  void BeginObject(const TRecordHeader& head) override {
+    const bool root = records_.empty();
+    const bool owned = root || (records_.back().ownsChildren && !head.Has(ffInherited));
+    const TClassInfo* known = FindRegisteredClass(head.className);
+    if (root) {
+      rootClass = std::string(head.className);
+      Require(IsDeclarable(head.className), head.className);
+      // A form class of the program: its events are those of a form.
+      if (!known) known = &TForm::classInfo;
+    } else if (owned && !head.name.empty()) {
+      Require(IsDeclarable(head.name), head.name);
+      Require(IsIdentifier(head.className), head.className);
+      if (std::none_of(components.begin(), components.end(),
+                       [&](const TComponentEntry& c) { return c.name == head.name; }))
+        components.push_back({std::string(head.name), std::string(head.className), known});
+    }
+    // Inherited records name components their ancestor owns; an inline record's children are
+    // its own class's.
+    records_.push_back({known, !head.Has(ffInline) && (root || owned)});
+  }
+  void EndProperties() override {}
+  void EndObject() override { records_.pop_back(); }
+
+  void Property(std::string_view name) override {
+    if (nesting_ == 0) property_ = std::string(name);
+  }
+  void Scalar(const formtext::TStreamValue& value) override {
+    if (nesting_ != 0 || value.tag != vaIdent || records_.empty() || !records_.back().ownsChildren)
+      return;
+    if (SameText(value.bytes, "nil") || !IsEvent(records_.back().cls, property_)) return;
+    Require(IsDeclarable(value.bytes), value.bytes);
+    if (std::find(handlers.begin(), handlers.end(), value.bytes) == handlers.end())
+      handlers.push_back(value.bytes);
+  }
+  void BeginSet() override { ++nesting_; }
+  void SetMember(std::string_view) override {}
+  void EndSet() override { --nesting_; }
+  void BeginList() override { ++nesting_; }
+  void EndList() override { --nesting_; }
+  void BeginCollection() override { ++nesting_; }
+  void BeginItem(const std::optional<TStoredInteger>&) override {}
+  void EndItem() override {}
+  void EndCollection() override { --nesting_; }
+
+ private:
+  struct TRecord {
+    const TClassInfo* cls;
+    bool ownsChildren;  // whether its children (and its events) are the root class's
+  };
+
+  void Require(bool declarable, std::string_view name) const {
+    if (declarable) return;
+    const auto place = formtext::PlaceInText(text_, at_);
+    throw ETextError(place.line, place.column, at_,
+                     std::string("\"").append(name).append("\" is not a name C++ can declare"));
+  }
+
+  std::string_view text_;
+  std::vector<TRecord> records_;
+  std::string property_;
+  int nesting_ = 0;
+  size_t at_ = 0;
+};
+
+// The type of a component's field: the library's classes in their namespace, the program's in
+// the global one.
+std::string FieldClass(const TComponentEntry& c) {
+  return (c.known ? std::string("::classlib::") : std::string("::")).append(c.className);
+}
+
+// A string for a comment line: the file's name, without anything that could end the comment.
+std::string CommentSafe(std::string_view name) {
+  std::string safe;
+  for (char c : name) safe.push_back(c == '\n' || c == '\r' ? ' ' : c == '\\' ? '/' : c);
+  return safe;
+}
+
+}  // namespace
+
+std::string WriteFormBindings(std::string_view text, std::string_view textName) {
+  TBindingsCollector collected(text);
+  formtext::ParseText(text, collected);
+  const std::string& form = collected.rootClass;
+
+  std::string out;
+  out.append("// Made by formc from ")
+      .append(CommentSafe(textName))
+      .append(": the component fields and handlers that the\n// form text gives the form class ")
+      .append(form)
+      .append(". Change the text, not this file.\n#pragma once\n\n")
+      .append("#include \"base/ClassRegistry.h\"\n#include \"base/ComponentField.h\"\n")
+      .append("#include \"base/FormBindings.h\"\n#include \"controls/Controls.h\"\n\n");
+  // The program's own classes, declared for the fields; their headers are the program's.
+  bool declared = false;
+  for (size_t i = 0; i < collected.components.size(); ++i) {
+    const auto& c = collected.components[i];
+    const bool first = std::none_of(collected.components.begin(), collected.components.begin() + i,
+                                    [&](const auto& e) { return e.className == c.className; });
+    if (!c.known && first) {
+      out.append("class ").append(c.className).append(";\n");
+      declared = true;
+    }
+  }
+  if (declared) out.push_back('\n');
+
+  // The class's members, for FORM_BINDINGS inside the class.
+  out.append("#define CLASSLIB_FORM_BINDINGS_").append(form).append("(Base)").append(" \\\n");
+  out.append(" public: \\\n  using Inherited = Base; \\\n")
+      .append("  static const ::classlib::TClassInfo classInfo; \\\n")
+      .append(
+          "  const ::classlib::TClassInfo& ClassType() const override { return classInfo; } \\\n");
+  for (const auto& c : collected.components)
+    out.append("  ::classlib::TComponentField<")
+        .append(FieldClass(c))
+        .append("> ")
+        .append(c.name)
+        .append("{\"")
+        .append(c.name)
+        .append("\"}; \\\n");
+  for (const auto& h : collected.handlers)
+    out.append("  void ").append(h).append("(::classlib::TObject* Sender); \\\n");
+  out.append("\\\n private:\n\n");
+
+  // The class's type information and registration, for FORM_CLASS in one source file.
+  const std::string fields = std::string("kFormFields_").append(form);
+  const std::string handlers = std::string("kFormHandlers_").append(form);
+  out.append("#define CLASSLIB_FORM_CLASS_").append(form).append(" \\\n  namespace { \\\n");
+  if (!collected.components.empty()) {
+    out.append("  constexpr ::classlib::TFieldInfo ").append(fields).append("[] = { \\\n");
+    for (const auto& c : collected.components)
+      out.append("      ::classlib::Field<&")
+          .append(form)
+          .append("::")
+          .append(c.name)
+          .append(">(\"")
+          .append(c.name)
+          .append("\"), \\\n");
+    out.append("  }; \\\n");
+  }
+  if (!collected.handlers.empty()) {
+    out.append("  constexpr ::classlib::THandlerInfo ").append(handlers).append("[] = { \\\n");
+    for (const auto& h : collected.handlers)
+      out.append("      ::classlib::Handler<&")
+          .append(form)
+          .append("::")
+          .append(h)
+          .append(">(\"")
+          .append(h)
+          .append("\"), \\\n");
+    out.append("  }; \\\n");
+  }
+  out.append("  } \\\n  constinit const ::classlib::TClassInfo ")
+      .append(form)
+      .append("::classInfo{ \\\n      .name = \"")
+      .append(form)
+      .append("\", \\\n      .parent = &")
+      .append(form)
+      .append("::Inherited::classInfo, \\\n      .create = ::classlib::CreatorOf<")
+      .append(form)
+      .append(">(), \\\n      .properties = {}, \\\n      .fields = ")
+      .append(collected.components.empty() ? std::string("{}") : fields)
+      .append(", \\\n      .handlers = ")
+      .append(collected.handlers.empty() ? std::string("{}") : handlers)
+      .append(
+          "}; \\\n  namespace { \\\n  const ::classlib::TFormClassRegistration kFormRegistration_")
+      .append(form)
+      .append("(")
+      .append(form)
+      .append("::classInfo); \\\n  }\n");
+  return out;
+}
+
+}  // namespace classlib
