@@ -6,5 +6,14 @@
 // bind; in one source file, FORM_CLASS(TMainForm) defines the type information and registers the
 // form class. Base is the class TMainForm derives from, which the form knows as Inherited.
 
+namespace classlib {
+// Whether a class is declared in full where this is asked: the fields of a form's bindings need
+// the classes of its components.
+template <class T>
+concept IsDeclaredClass = requires {
+  sizeof(T);
+};
+}  // namespace classlib
+
 #define FORM_BINDINGS(Class, Base) CLASSLIB_FORM_BINDINGS_##Class(Base)
 #define FORM_CLASS(Class) CLASSLIB_FORM_CLASS_##Class

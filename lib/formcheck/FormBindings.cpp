@@ -8,6 +8,7 @@
 #include "base/ClassRegistry.h"
 #include "base/Text.h"
 #include "controls/CustomForm.h"
+#include "formcheck/CppText.h"
 #include "formtext/TextParser.h"
 
 namespace classlib {
@@ -89,6 +90,7 @@ struct TComponentEntry {
   std::string name;
   std::string className;
   const TClassInfo* known;  // the library's class of that name, if it is one
+  formtext::TTextPlace place;
 };
 
 // Collects the components and bound handlers of a text from its parse, record by record.
@@ -116,7 +118,8 @@ class TBindingsCollector : public formtext::TStreamSink {
       Require(IsIdentifier(head.className), head.className);
       if (std::none_of(components.begin(), components.end(),
                        [&](const TComponentEntry& c) { return c.name == head.name; }))
-        components.push_back({std::string(head.name), std::string(head.className), known});
+        components.push_back({std::string(head.name), std::string(head.className), known,
+                              formtext::PlaceInText(text_, at_)});
     }
     // Inherited records name components their ancestor owns; an inline record's children are
     // its own class's.
@@ -172,13 +175,6 @@ std::string FieldClass(const TComponentEntry& c) {
   return (c.known ? std::string("::classlib::") : std::string("::")).append(c.className);
 }
 
-// A string for a comment line: the file's name, without anything that could end the comment.
-std::string CommentSafe(std::string_view name) {
-  std::string safe;
-  for (char c : name) safe.push_back(c == '\n' || c == '\r' ? ' ' : c == '\\' ? '/' : c);
-  return safe;
-}
-
 }  // namespace
 
 std::string WriteFormBindings(std::string_view text, std::string_view textName) {
@@ -188,7 +184,7 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName) 
 
   std::string out;
   out.append("// Made by formc from ")
-      .append(CommentSafe(textName))
+      .append(CppCommentText(textName))
       .append(": the component fields and handlers that the\n// form text gives the form class ")
       .append(form)
       .append(". Change the text, not this file.\n#pragma once\n\n")
@@ -228,7 +224,28 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName) 
   // The class's type information and registration, for FORM_CLASS in one source file.
   const std::string fields = std::string("kFormFields_").append(form);
   const std::string handlers = std::string("kFormHandlers_").append(form);
-  out.append("#define CLASSLIB_FORM_CLASS_").append(form).append(" \\\n  namespace { \\\n");
+  out.append("#define CLASSLIB_FORM_CLASS_").append(form).append(" \\\n");
+  // A class of the program's that the text names is one the form's source must see.
+  for (const auto& c : collected.components) {
+    if (c.known) continue;
+    const std::string message =
+        std::string(textName)
+            .append(":")
+            .append(std::to_string(c.place.line))
+            .append(":")
+            .append(std::to_string(c.place.column))
+            .append(": the class ")
+            .append(c.className)
+            .append(" of the component ")
+            .append(c.name)
+            .append(" is not declared: include its header before FORM_CLASS");
+    out.append("  static_assert(::classlib::IsDeclaredClass<::")
+        .append(c.className)
+        .append(">, ")
+        .append(CppStringLiteral(message))
+        .append("); \\\n");
+  }
+  out.append("  namespace { \\\n");
   if (!collected.components.empty()) {
     out.append("  constexpr ::classlib::TFieldInfo ").append(fields).append("[] = { \\\n");
     for (const auto& c : collected.components)

@@ -81,15 +81,15 @@ CPP
   RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window"
 }
 
-# tally_point NAME: sets POINT to the middle of the example's control NAME, as its description
-# places it (the compiled description, read back by the installed formc).
+# tally_point NAME: sets POINT to the middle of the example's control NAME, as its form text
+# places it.
 tally_point() {
   local place
-  place=$("$prefix/bin/formc" decompile "$CASE_DIR/tally/tally_forms/TTALLYFORM.bin" |
-    awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
+  place=$(awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
                       inside && $1 == "}" { inside = 0 }
                       inside && $2 == "=" { value[$1] = $3 }
-                      END { print value["Left"] + value["Width"] / 2, value["Top"] + value["Height"] / 2 }')
+                      END { print value["Left"] + value["Width"] / 2, value["Top"] + value["Height"] / 2 }' \
+                  "$source/examples/tally/TTallyForm.txt")
   POINT=$(awk '{ printf "%d %d", $1, $2 }' <<<"$place")
 }
 press() {  # press WIN NAME: clicks the example's control NAME
@@ -167,27 +167,44 @@ case_board_example_out_of_tree() {
   expect_eq "closing the window ends it with 0" "$STATUS" 0
 }
 
-# The build checks the example's form text with the example's own classes: a property of its
-# own button class and a handler of its own form, each misspelled, fail the build at their
-# places, each with the name that was meant.
-case_example_build_checks_its_form_text() {
-  local copy=$CASE_DIR/tally-source
+# Faults in the example's form text or code fail its build, each where a person fixes it: the
+# check of the text with the program's own classes (a property of its button class, with the
+# name meant), the compiler (a name the code uses that the text lacks; a handler the code defines
+# that the text does not bind, or a class the text names that the program does not have) or the
+# linker (a handler the text binds that the code does not define). One copy of the example and
+# one tree serve every row: each row changes the copy, builds, and puts the copy back.
+# Each row: name|sed script for the text|sed script for TallyForm.cpp|what the build log says
+# (an extended regular expression; COPY stands for the copy's folder).
+build_fault_rows=(
+  "property_of_the_programs_class|36s/Step = 10/Stp = 10/||^COPY/TTallyForm.txt:36:5: Unknown property: \"Stp\" in class TStepButton \(did you mean \"Step\"\?\)$"
+  "handler_misspelled_in_the_text|27s/StepClick/StepClik/;37s/StepClick/StepClik/||^COPY/TallyForm.cpp:12:[0-9]+: error: no declaration matches .void TTallyForm::StepClick"
+  "component_renamed_in_the_text|11s/TEdit Count/TEdit Counter/||^COPY/TallyForm.cpp:23:[0-9]+: error: .Count. was not declared"
+  "handler_the_code_does_not_define|37s/OnClick = StepClick/OnClick = TenClick/||undefined reference to .TTallyForm::TenClick\(classlib::TObject\*\)"
+  "class_the_program_does_not_have|30s/TStepButton AddTen/TStepButtn AddTen/||error: static assertion failed: COPY/TTallyForm.txt:30:3: the class TStepButtn of the component AddTen is not declared"
+)
+
+case_example_build_fails_where_a_fault_is() {
+  local copy=$CASE_DIR/tally-source tree=$CASE_DIR/tree row name text code expected
   cp -r "$source/examples/tally" "$copy"
-  sed -i -e '36s/Step = 10/Stp = 10/' -e '37s/OnClick = StepClick/OnClick = StepClik/' \
-    "$copy/TTallyForm.txt"
-  cmake -S "$copy" -B "$CASE_DIR/tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+  cp -r "$copy" "$CASE_DIR/pristine"
+  cmake -S "$copy" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$CASE_DIR/configure.log" 2>&1
-  check "the changed example configures" $? "$(tail -5 "$CASE_DIR/configure.log")"
-  ! cmake --build "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
-  check "a form text with faults fails the build" $?
-  grep -qF "$copy/TTallyForm.txt:36:5: Unknown property: \"Stp\" in class TStepButton (did you mean \"Step\"?)" \
-    "$CASE_DIR/build.log"
-  check "... at the line of a property of the program's own class" $? "$(grep -m3 TTallyForm "$CASE_DIR/build.log")"
-  grep -qF "$copy/TTallyForm.txt:37:15: Invalid value for property OnClick: TTallyForm has no handler \"StepClik\" (did you mean \"StepClick\"?)" \
-    "$CASE_DIR/build.log"
-  check "... and at the line of a handler the program's form does not have" $?
-  [ ! -e "$CASE_DIR/tree/tally" ]
-  check "... and makes no program" $?
+  check "the copy of the example configures" $? "$(tail -5 "$CASE_DIR/configure.log")"
+  for row in "${build_fault_rows[@]}"; do
+    IFS='|' read -r name text code expected <<<"$row"
+    [ -n "$text" ] && sed -i -e "$text" "$copy/TTallyForm.txt"
+    [ -n "$code" ] && sed -i -e "$code" "$copy/TallyForm.cpp"
+    rm -f "$tree/tally"
+    ! cmake --build "$tree" >"$CASE_DIR/$name.log" 2>&1
+    check "$name: the build fails" $?
+    grep -qE "${expected//COPY/$copy}" "$CASE_DIR/$name.log"
+    check "$name: ... where the fault is" $? "$(grep -m3 -E 'error|TTallyForm.txt|undefined' "$CASE_DIR/$name.log")"
+    [ ! -e "$tree/tally" ]
+    check "$name: ... and makes no program" $?
+    cp "$CASE_DIR/pristine/TTallyForm.txt" "$CASE_DIR/pristine/TallyForm.cpp" "$copy/"
+  done
+  cmake --build "$tree" >"$CASE_DIR/restored.log" 2>&1
+  check "put back, the example builds again in the same tree" $? "$(tail -5 "$CASE_DIR/restored.log")"
 }
 
 run_cases
