@@ -6,7 +6,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-d
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
                fonts-dejavu-core clang desktop-file-utils dpkg-dev lintian
                dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi
-               time)
+               time make meson)
 # The Wayland desktops: a wlroots compositor with XWayland (sway; labwc, the board's own, from
 # Debian 13 on), its input and screenshot clients, and useradd for the desktop's user.
 WAYLAND_PACKAGES=(xwayland wayvnc wtype grim passwd)

@@ -30,3 +30,6 @@ void StartLibrary(int argc, char** argv, char**) {
 }  // namespace
 
 }  // namespace classlib
+
+// What a link line names to have this linked from an archive (-Wl,-u,classlib_program_startup).
+extern "C" [[gnu::used]] const char classlib_program_startup = 1;

@@ -30,7 +30,7 @@ struct TIconImage {
   int width = 0;
   int height = 0;
   int colorDepth = 32;
-  TPixelBytes rgba;
+  TPixelBytes rgba = {};
 };
 
 }  // namespace classlib

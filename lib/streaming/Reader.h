@@ -62,8 +62,8 @@ struct TReadFault {
   const Exception& error;
   const TClassInfo* scope = nullptr;
   const TPropInfo* property = nullptr;
-  std::string_view name;
-  std::string_view entry;  // the property entry's stored name, for faults inside one
+  std::string_view name = {};
+  std::string_view entry = {};  // the property entry's stored name, for faults inside one
 };
 
 // Where the faults of a description being checked go. A reader with one raises nothing that

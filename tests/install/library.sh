@@ -1,14 +1,18 @@
 #!/bin/bash
-# The class library as another program's author meets it: installed into a scratch prefix, its
-# headers compile one by one, a one-file program builds with pkg-config alone (the toolkit-free
-# part, and a window), and the example program builds out of the tree against that prefix only
-# and works when driven as a person would. Runs on a private display (tests/with-display.sh).
+# The class library as another program's author meets it: installed into a scratch prefix whose
+# path has a space in it, its headers compile one by one with every warning on, a one-file
+# program builds with pkg-config alone (the toolkit-free part, and a window), and the example
+# program builds out of the tree against that prefix only, with CMake, with make and with Meson,
+# without a warning, and works when driven as a person would. Runs on a private display
+# (tests/with-display.sh).
 # Usage: library.sh BUILD-DIR SOURCE-DIR
 set -u
 source "$(dirname "$0")/../cases.sh"
 build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
 cxx=${CXX:-c++}
-prefix=$CASES_TOP/prefix
+prefix="$CASES_TOP/a prefix"
+# What the documented builds are compiled with: every warning an error.
+warnings="-Wall -Wextra -Wpedantic -Werror"
 # The example's pictures stay for people to look at.
 shots=$build/screenshots
 mkdir -p "$shots"
@@ -18,17 +22,34 @@ check "the library installs" $? "$(tail -3 "$CASES_TOP/install.log")"
 libdir=$(dirname "$(find "$prefix" -name classlib.pc | head -n 1)")/..
 export PKG_CONFIG_PATH=$libdir/pkgconfig
 
+# pkg_flags ARGS...: sets FLAGS to the words pkg-config prints, read as a shell reads them (it
+# writes a space inside a path as "\ ").
+pkg_flags() {
+  local words
+  words=$(pkg-config "$@") || return 1
+  eval "FLAGS=($words)"
+}
+
+# header_alone COMPILER HEADER: compiles HEADER on its own, included twice, with every warning an
+# error; prints what fails.
+header_alone() {
+  local module=classlib-core FLAGS
+  [[ $2 == application/* ]] && module=classlib
+  pkg_flags --cflags "$module"
+  # shellcheck disable=SC2086  # the warnings are words
+  printf '#include "%s"\n#include "%s"\n' "$2" "$2" |
+    "$1" -std=c++20 -fsyntax-only $warnings -x c++ - "${FLAGS[@]}" 2>&1 >/dev/null |
+    head -n 3 | sed "s|^|$1 $2: |"
+}
+export -f header_alone pkg_flags
+export warnings
+
 case_headers_compile_alone() {
-  local header module failed=()
-  while read -r header; do
-    module=classlib-core
-    [[ $header == application/* ]] && module=classlib
-    # shellcheck disable=SC2046  # the flags are words
-    printf '#include "%s"\n#include "%s"\n' "$header" "$header" |
-      "$cxx" -std=c++20 -fsyntax-only -Wall -Wextra -Werror -x c++ - $(pkg-config --cflags "$module") \
-        2>"$CASE_DIR/err" || failed+=("$header: $(head -n 3 "$CASE_DIR/err")")
-  done < <(cd "$prefix/include/classlib" && find . -name '*.h' | sed 's|^\./||' | sort)
-  expect_eq "every installed header compiles on its own, twice included" "${failed[*]}" ""
+  local failed
+  failed=$(cd "$prefix/include/classlib" && find . -name '*.h' | sed 's|^\./||' | sort |
+    xargs -P "$(nproc)" -I{} bash -c "header_alone $cxx {}; header_alone clang++ {}")
+  expect_eq "every installed header compiles on its own, twice included, with GCC and clang" \
+    "$failed" ""
   [ -z "$(find "$prefix/include/classlib" -name '*.h' -path '*gtk2*')" ]
   check "... and none of the widget set's own is installed" $?
 }
@@ -49,9 +70,10 @@ int main() {
   return 0;
 }
 CPP
-  # shellcheck disable=SC2046
-  "$cxx" -std=c++20 "$CASE_DIR/validator.cpp" -o "$CASE_DIR/validator" \
-    $(pkg-config --cflags --libs classlib-core) 2>"$CASE_DIR/err"
+  local FLAGS
+  pkg_flags --cflags --libs classlib-core
+  "$cxx" -std=c++20 "$CASE_DIR/validator.cpp" -o "$CASE_DIR/validator" "${FLAGS[@]}" \
+    2>"$CASE_DIR/err"
   check "a program builds with pkg-config classlib-core alone" $? "$(head -n 5 "$CASE_DIR/err")"
   expect_eq "... and finds the library's classes" "$("$CASE_DIR/validator" | tr '\n' ' ')" \
     "TButton TEdit "
@@ -74,9 +96,10 @@ int main() {
   return 0;
 }
 CPP
-  # shellcheck disable=SC2046
-  "$cxx" -std=c++20 "$CASE_DIR/window.cpp" -o "$CASE_DIR/window" \
-    $(pkg-config --cflags --libs classlib) 2>"$CASE_DIR/err"
+  local FLAGS
+  pkg_flags --cflags --libs classlib
+  "$cxx" -std=c++20 "$CASE_DIR/window.cpp" -o "$CASE_DIR/window" "${FLAGS[@]}" \
+    2>"$CASE_DIR/err"
   check "a program builds with pkg-config classlib alone" $? "$(head -n 5 "$CASE_DIR/err")"
   RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window"
 }
@@ -113,25 +136,23 @@ build_example() {
   local tree=$CASE_DIR/$1
   cmake -S "$source/examples/$1" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
-    >"$CASE_DIR/configure.log" 2>&1
+    -DCMAKE_CXX_FLAGS="$warnings" >"$CASE_DIR/configure.log" 2>&1
   check "the example $1 configures against the installed package" $? \
     "$(tail -5 "$CASE_DIR/configure.log")"
   cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
   check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
 }
 
-case_example_out_of_tree() {
-  local tree=$CASE_DIR/tally
-  build_example tally
-  grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
-  check "... compiling its form text with the installed formc" $?
-
-  RUN_WINDOW=Tally start_program "$tree/tally"
-  check "the example opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+# tally_works PROGRAM HOW: the example, however it was built, opens its window, counts and resets
+# as a person sees it; its pictures are screenshots/tally-HOW-*.png.
+tally_works() {
+  RUN_WINDOW=Tally start_program "$1"
+  check "the example built with $2 opens its window" "$([ -n "$WIN" ]; echo $?)" \
+    "$(cat "$CASE_DIR/stderr")"
   [ -n "$WIN" ] || return
   expect_eq "... at its stored size" "$(window_size "$WIN")" 280x80
-  wait_drawn "$WIN" "$shots/tally-before.png"
-  check "... drawn (a picture in $shots/tally-before.png)" $?
+  wait_drawn "$WIN" "$shots/tally-$2-before.png"
+  check "... drawn (a picture in $shots/tally-$2-before.png)" $?
   read_count "$WIN" 0
   expect_eq "the count starts at 0" "$SELECTION" 0
   press "$WIN" AddTen
@@ -140,13 +161,39 @@ case_example_out_of_tree() {
   read_count "$WIN" 12
   expect_eq "+10, +1, +1: each step button adds its own step (a class of the example's)" \
     "$SELECTION" 12
-  wait_drawn "$WIN" "$shots/tally-after.png" "$shots/tally-before.png"
-  check "... and the window shows it (a picture in $shots/tally-after.png)" $?
+  wait_drawn "$WIN" "$shots/tally-$2-after.png" "$shots/tally-$2-before.png"
+  check "... and the window shows it (a picture in $shots/tally-$2-after.png)" $?
   press "$WIN" Reset
   read_count "$WIN" 0
   expect_eq "Reset sets it back to 0" "$SELECTION" 0
   close_program
   expect_eq "closing the window ends the example with 0" "$STATUS" 0
+}
+
+case_example_with_cmake() {
+  build_example tally
+  grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
+  check "... compiling its form text with the installed formc" $?
+  tally_works "$CASE_DIR/tally/tally" cmake
+}
+
+# The Makefile over pkg-config, from a folder of its own, in parallel.
+case_example_with_make() {
+  mkdir "$CASE_DIR/tree"
+  make -C "$CASE_DIR/tree" -j8 -f "$source/examples/tally/Makefile" CXXFLAGS="-O2 $warnings" \
+    >"$CASE_DIR/build.log" 2>&1
+  check "the example builds with make and pkg-config alone" $? "$(tail -5 "$CASE_DIR/build.log")"
+  tally_works "$CASE_DIR/tree/tally" make
+}
+
+# Meson with dependency('classlib'), compiled by clang.
+case_example_with_meson() {
+  CXX=clang++ meson setup "$CASE_DIR/tree" "$source/examples/tally" -Dwarning_level=3 \
+    -Dwerror=true >"$CASE_DIR/configure.log" 2>&1
+  check "the example configures with Meson" $? "$(tail -5 "$CASE_DIR/configure.log")"
+  meson compile -C "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
+  check "... and builds with clang" $? "$(tail -5 "$CASE_DIR/build.log")"
+  tally_works "$CASE_DIR/tree/tally" meson
 }
 
 # The example board program builds the same way, from the installed package alone, and runs:
