@@ -1,7 +1,8 @@
 # Embedding data and form descriptions in a program of the class library. This file comes with
 # the library's CMake package (find_package(classlib)); the library's own build uses it too.
-# Needs glib-compile-resources, the variable CLASSLIB_FORMC naming formc (a target or a path) and
-# CLASSLIB_FORMCHECK_MAIN naming the library of the form check's main.
+# Needs glib-compile-resources, the variable CLASSLIB_FORMC naming formc (a target or a path),
+# CLASSLIB_FORMCHECK_MAIN naming the library of the form check's main and CLASSLIB_LIVE_FORMS
+# the library of the live forms.
 
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 if(NOT TARGET PkgConfig::classlib_gio)
@@ -84,7 +85,9 @@ endfunction()
 # text with those classes first, as reading it would, and fails on every fault at its line and
 # column (TARGET_formcheck, a program of its own, does it). The library's objects are linked
 # into TARGET whole, as into the check, so that every class the check found is in the program.
-# The bindings are on the include path of CLASSES (of TARGET without it).
+# The bindings are on the include path of CLASSES (of TARGET without it). Started with
+# CLASSLIB_LIVE_FORMS=1 in its environment, TARGET reads each form again from its text whenever
+# the text is saved, as long as it runs (see docs/writing-a-program.md).
 function(classlib_add_forms TARGET)
   cmake_parse_arguments(PARSE_ARGV 1 FORMS "" "CLASSES" "")
   string(MAKE_C_IDENTIFIER "${TARGET}" target_id)
@@ -153,4 +156,12 @@ function(classlib_add_forms TARGET)
   add_dependencies(${bound} ${bindings_target})
   target_include_directories(${bound} PUBLIC ${dir})
   target_sources(${TARGET} PRIVATE ${sources})
+  # With CLASSLIB_LIVE_FORMS=1 in its environment, the program follows its form texts while it
+  # runs; linked in whole by the symbol of its own, since nothing else names it.
+  get_property(live TARGET ${TARGET} PROPERTY CLASSLIB_LIVE_FORMS_LINKED)
+  if(CLASSLIB_LIVE_FORMS AND NOT live)
+    target_link_libraries(${TARGET} PRIVATE ${CLASSLIB_LIVE_FORMS})
+    target_link_options(${TARGET} PRIVATE "LINKER:-u,classlib_live_forms")
+    set_property(TARGET ${TARGET} PROPERTY CLASSLIB_LIVE_FORMS_LINKED ON)
+  endif()
 endfunction()

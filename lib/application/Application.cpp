@@ -60,17 +60,31 @@ void TApplication::IconChanged() {
         handle->Update(TControlAspect::Icon);
 }
 
+namespace {
+// Constant-initialised, so that observers may register in any order before main.
+constinit TFormObserver* firstObserver = nullptr;
+}  // namespace
+
+TFormObserver::TFormObserver() : next_(firstObserver) {
+  firstObserver = this;
+}
+
 void TApplication::FormCreated(TCustomForm& form) {
   // The first form is the main form whatever its style: GTK has no MDI frames or splash
   // screens that could stand in for one, and a program whose only form never becomes the main
   // form would run on without a window and without an end.
-  if (mainForm_) return;
-  mainForm_ = &form;
-  form.HandleNeeded();
+  if (!mainForm_) {
+    mainForm_ = &form;
+    form.HandleNeeded();
+  }
+  for (TFormObserver* o = firstObserver; o; o = o->next_) o->FormCreated(form);
 }
 
 void TApplication::ComponentRemoved(TComponent& component) {
   if (&component == mainForm_) mainForm_ = nullptr;
+  if (component.InheritsFrom(TCustomForm::classInfo))
+    for (TFormObserver* o = firstObserver; o; o = o->next_)
+      o->FormRemoved(static_cast<TCustomForm&>(component));
 }
 
 void TApplication::Run() {

@@ -21,6 +21,23 @@ using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>
 // was being handled, or an exception that escaped the program's start-up steps.
 inline constexpr int FailureExitStatus = 217;
 
+// Follows the application's forms: told of each form the application creates once it is made,
+// and of its leaving. Observers register before main, one object each, and stay.
+class TFormObserver {
+ public:
+  TFormObserver();
+  virtual ~TFormObserver() = default;
+  TFormObserver(const TFormObserver&) = delete;
+  TFormObserver& operator=(const TFormObserver&) = delete;
+
+  virtual void FormCreated(TCustomForm& form) = 0;
+  virtual void FormRemoved(TCustomForm& form) = 0;
+
+ private:
+  friend class TApplication;
+  TFormObserver* next_;
+};
+
 // The application object: it owns the forms, runs the event loop and reports exceptions that
 // nothing else handles.
 class TApplication : public TComponent, public TFormHost {

@@ -63,6 +63,20 @@ void TCustomForm::AfterConstruction() {
   DebugLn(message);
 }
 
+void TCustomForm::ReadDescriptionsAgain() {
+  // The active control goes with the components; the window's focus follows the new ones.
+  activeControl_ = nullptr;
+  DestroyComponents();
+  formState_.Include(fsCreating);
+  try {
+    LoadDescriptions(*this, TForm::classInfo);
+  } catch (...) {
+    formState_.Exclude(fsCreating);
+    throw;
+  }
+  formState_.Exclude(fsCreating);
+}
+
 void TCustomForm::SetActiveControl(TWinControl* control) {
   activeControl_ = control;
   if (control && HandleAllocated() && Visible()) control->SetFocus();

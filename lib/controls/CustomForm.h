@@ -69,6 +69,11 @@ class TCustomForm : public TWinControl {
 
   // Reads the form's descriptions; see RequireDerivedFormResource.
   void AfterConstruction() override;
+  // Reads the form's descriptions again, in place (a TDescriptionScope names another one for its
+  // class): the components it owns go, and those the descriptions hold are made and read into
+  // it as at its construction. The form object stays, with its window and whatever the program
+  // keeps in it. Raises what reading raises; the form then holds what was read before the fault.
+  void ReadDescriptionsAgain();
 
   const std::string& Caption() const { return Text(); }
   void SetCaption(std::string_view caption) { SetText(caption); }

@@ -11,8 +11,8 @@ constinit TCompiledResource* last = nullptr;
 }  // namespace
 
 TCompiledResource::TCompiledResource(uint16_t type, std::string_view name,
-                                     std::span<const unsigned char> bytes)
-    : type_(type), name_(name), bytes_(bytes), next_(nullptr) {
+                                     std::span<const unsigned char> bytes, std::string_view origin)
+    : type_(type), name_(name), bytes_(bytes), origin_(origin), next_(nullptr) {
   // Kept in registration order: the first of two under one name is found.
   if (last)
     last->next_ = this;
@@ -21,13 +21,23 @@ TCompiledResource::TCompiledResource(uint16_t type, std::string_view name,
   last = this;
 }
 
+const TCompiledResource* TCompiledResource::Entry(uint16_t type, std::string_view name) {
+  for (const TCompiledResource* r = first; r; r = r->next_)
+    if (r->type_ == type && SameText(r->name_, name)) return r;
+  return nullptr;
+}
+
 std::optional<std::span<const uint8_t>> TCompiledResource::Find(uint16_t type,
                                                                 std::string_view name) {
-  for (const TCompiledResource* r = first; r; r = r->next_)
-    if (r->type_ == type && SameText(r->name_, name))
-      return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(r->bytes_.data()),
-                                      r->bytes_.size());
-  return std::nullopt;
+  const TCompiledResource* r = Entry(type, name);
+  if (!r) return std::nullopt;
+  return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(r->bytes_.data()),
+                                  r->bytes_.size());
+}
+
+std::string_view TCompiledResource::OriginOf(uint16_t type, std::string_view name) {
+  const TCompiledResource* r = Entry(type, name);
+  return r ? r->origin_ : std::string_view();
 }
 
 }  // namespace classlib

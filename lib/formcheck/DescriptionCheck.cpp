@@ -244,7 +244,7 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
 
   const auto bytes =
       std::span(reinterpret_cast<const uint8_t*>(placed.bytes.data()), placed.bytes.size());
-  TDescriptionCheckScope checking(root->name, bytes, faults);
+  TDescriptionScope checking(root->name, bytes, &faults);
   try {
     // A form class reads its descriptions as it is made, its ancestors' first; a root that
     // reads none is read into afterwards.

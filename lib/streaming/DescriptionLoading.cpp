@@ -8,16 +8,16 @@
 namespace classlib {
 
 namespace {
-TDescriptionCheckScope* checked = nullptr;
+TDescriptionScope* substituted = nullptr;
 }
 
-TDescriptionCheckScope::TDescriptionCheckScope(std::string_view className,
-                                               std::span<const uint8_t> stream, TReadFaults& faults)
-    : className_(className), stream_{stream, &faults}, outer_(checked) {
-  checked = this;
+TDescriptionScope::TDescriptionScope(std::string_view className, std::span<const uint8_t> stream,
+                                     TReadFaults* faults)
+    : className_(className), stream_{stream, faults}, outer_(substituted) {
+  substituted = this;
 }
-TDescriptionCheckScope::~TDescriptionCheckScope() {
-  checked = outer_;
+TDescriptionScope::~TDescriptionScope() {
+  substituted = outer_;
 }
 
 std::optional<TResourceBytes> FindDescription(std::string_view className) {
@@ -31,9 +31,9 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base) {
 
   std::vector<TStreamToRead> descriptions;
   for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-    if (checked && SameText((*c)->name, checked->className_)) {
-      descriptions.push_back(checked->stream_);
-      checked->read_ = true;
+    if (substituted && SameText((*c)->name, substituted->className_)) {
+      descriptions.push_back(substituted->stream_);
+      substituted->read_ = true;
     } else if (const auto description = FindDescription((*c)->name)) {
       descriptions.push_back({*description});
     }

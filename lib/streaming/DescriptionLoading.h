@@ -18,16 +18,17 @@ std::optional<TResourceBytes> FindDescription(std::string_view className);
 // notified after a failure). Answers whether any description was found.
 bool LoadDescriptions(TComponent& instance, const TClassInfo& base);
 
-// Checks a description as it would be read: while it lives, the description of the class named
-// `className` is `stream`, checked into `faults`, wherever descriptions are loaded (a form's
-// construction); its ancestors' descriptions come from the resources as ever.
-class TDescriptionCheckScope {
+// Reads another description in place of a class's stored one: while it lives, the description of
+// the class named `className` is `stream` wherever descriptions are loaded (a form's
+// construction, or its reading again); its ancestors' descriptions come from the resources as
+// ever. With `faults`, the stream is checked into them (see TReadFaults), else reading raises.
+class TDescriptionScope {
  public:
-  TDescriptionCheckScope(std::string_view className, std::span<const uint8_t> stream,
-                         TReadFaults& faults);
-  ~TDescriptionCheckScope();
-  TDescriptionCheckScope(const TDescriptionCheckScope&) = delete;
-  TDescriptionCheckScope& operator=(const TDescriptionCheckScope&) = delete;
+  TDescriptionScope(std::string_view className, std::span<const uint8_t> stream,
+                    TReadFaults* faults = nullptr);
+  ~TDescriptionScope();
+  TDescriptionScope(const TDescriptionScope&) = delete;
+  TDescriptionScope& operator=(const TDescriptionScope&) = delete;
 
   // Whether a loading has read the stream.
   bool Read() const { return read_; }
@@ -37,7 +38,7 @@ class TDescriptionCheckScope {
   std::string_view className_;
   TStreamToRead stream_;
   bool read_ = false;
-  TDescriptionCheckScope* outer_;
+  TDescriptionScope* outer_;
 };
 
 }  // namespace classlib

@@ -1,6 +1,6 @@
 #!/bin/bash
 # formdump on the stored description prints the three objects as stored; on broken input it
-# prints one "Class: message" line (and where reading stopped) and exits 1.
+# prints one "FILE: Class: message (at byte N)" line, N where reading stopped, and exits 1.
 # Usage: check.sh RUNNER FORMDUMP TFORM1.bin DIR-WITH-EXPECTED (RUNNER: "" or an emulator)
 set -u
 runner=$1 formdump=$2 description=$3 dir=$4
@@ -25,15 +25,14 @@ expect_failure() {  # name, bytes file, expected first stderr line
 }
 
 printf 'TPF1' >"$tmp/badsig"
-expect_failure signature "$tmp/badsig" "EReadError: Invalid Filer Signature"
+expect_failure signature "$tmp/badsig" "$tmp/badsig: EReadError: Invalid Filer Signature (at byte 4)"
 head -c 200 "$description" >"$tmp/cut"
-expect_failure cut "$tmp/cut" "EReadError: Read Error"
-grep -q "stopped at offset 200" "$tmp/err" || { echo "cut: no offset line"; fail=1; }
+expect_failure cut "$tmp/cut" "$tmp/cut: EReadError: Read Error (at byte 200)"
 sed 's/Button1Click/Button1Clack/' "$description" >"$tmp/handler"
 expect_failure handler "$tmp/handler" \
-  "EReadError: Error reading Button1.OnClick: Invalid value for property"
+  "$tmp/handler: EReadError: Error reading Button1.OnClick: Invalid value for property (at byte 199)"
 sed 's/TButton/TBurron/' "$description" >"$tmp/class"
-expect_failure class "$tmp/class" 'EClassNotFound: Class "TBurron" not found'
+expect_failure class "$tmp/class" "$tmp/class: EClassNotFound: Class \"TBurron\" not found (at byte 130)"
 
 # Files it cannot read: one line, status 2.
 read_with() {  # read_with PATH [PREFIX...]
@@ -71,7 +70,7 @@ if [ -z "$runner" ] && [ -z "${HELLOPI_SANITIZE:-}" ] && ! emulated "$formdump";
            print "\x07TButton\x01B\x00\x00" x 2000000; print "\x00"' >"$tmp/many"
   status=0
   (ulimit -v 262144; exec "$formdump" "$tmp/many") >/dev/null 2>"$tmp/err" || status=$?
-  if [ "$status" != 1 ] || [ "$(head -n 1 "$tmp/err")" != "EOutOfMemory: Out of memory" ]; then
+  if [ "$status" != 1 ] || [ "$(head -n 1 "$tmp/err")" != "$tmp/many: EOutOfMemory: Out of memory" ]; then
     echo "out of memory: status $status, stderr:"; head -n 3 "$tmp/err"; fail=1
   fi
 fi

@@ -104,31 +104,8 @@ CPP
   RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window"
 }
 
-# tally_point NAME: sets POINT to the middle of the example's control NAME, as its form text
-# places it.
-tally_point() {
-  local place
-  place=$(awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
-                      inside && $1 == "}" { inside = 0 }
-                      inside && $2 == "=" { value[$1] = $3 }
-                      END { print value["Left"] + value["Width"] / 2, value["Top"] + value["Height"] / 2 }' \
-                  "$source/examples/tally/TTallyForm.txt")
-  POINT=$(awk '{ printf "%d %d", $1, $2 }' <<<"$place")
-}
-press() {  # press WIN NAME: clicks the example's control NAME
-  tally_point "$2"
-  # shellcheck disable=SC2086  # X and Y
-  xdotool mousemove --window "$1" $POINT click 1
-}
-count_reads() {  # count_reads WIN EXPECTED: selects the whole count (a triple click) and reads it
-  tally_point Count
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$1" $POINT click --repeat 3 --delay 20 1
-  SELECTION=""
-  poll 1 read_selection
-  [ "$SELECTION" = "$2" ]
-}
-read_count() { SELECTION=""; poll 10 count_reads "$1" "$2"; }
+TALLY_TEXT=$source/examples/tally/TTallyForm.txt
+source "$(dirname "$0")/../e2e/tally.sh"
 
 # build_example NAME: configures and builds examples/NAME in CASE_DIR/NAME against the scratch
 # prefix only (no registry of packages, no other prefix), as its author would.

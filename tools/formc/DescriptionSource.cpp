@@ -5,7 +5,7 @@
 #include "formcheck/CppText.h"
 
 std::string WriteDescriptionSource(std::string_view bytes, std::string_view formClass,
-                                   std::string_view textName) {
+                                   std::string_view textName, std::string_view origin) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
   out.reserve(bytes.size() * 6 + 512);
@@ -24,6 +24,8 @@ std::string WriteDescriptionSource(std::string_view bytes, std::string_view form
   }
   out.append("\n};\n\nconst ::classlib::TCompiledResource kResource(::classlib::RT_RCDATA, ")
       .append(classlib::CppStringLiteral(formClass))
-      .append(", kDescription);\n\n}  // namespace\n");
+      .append(",\n                                                kDescription, ")
+      .append(classlib::CppStringLiteral(origin))
+      .append(");\n\n}  // namespace\n");
   return out;
 }

@@ -15,19 +15,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <string>
 
 #include "CommandLine.h"
 #include "DescriptionSource.h"
-#include "InputFile.h"
 #include "OutputFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "controls/CustomForm.h"
 #include "formcheck/DescriptionCheck.h"
 #include "formcheck/FormBindings.h"
+#include "formcheck/Reporter.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
@@ -59,12 +60,21 @@ constexpr const char* kHelp =
     "  --help     this text\n"
     "  --version  the version\n";
 
+classlib::TReporter report("formc");
+
+// The path from the root, as the file is named from the working folder now.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code failed;
+  const auto absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.lexically_normal().string();
+}
+
 // What compile, source and bindings write of a text.
 enum class TOutput { Stream, Source, Bindings };
 
 int Compile(const std::string& in, const std::string& out, TOutput kind) {
   if (tools::RefuseOutputOverInput("formc", in, out)) return 2;
-  const auto text = tools::ReadInputFile("formc", in);
+  const auto text = report.Read(in);
   if (!text) return 2;
   std::string written;
   try {
@@ -73,30 +83,31 @@ int Compile(const std::string& in, const std::string& out, TOutput kind) {
         written = CompileText(*text);
         break;
       case TOutput::Source:
-        written = WriteDescriptionSource(CompileText(*text), ParseText(*text).className, in);
+        written = WriteDescriptionSource(CompileText(*text), ParseText(*text).className, in,
+                                         in == "-" ? std::string() : AbsolutePath(in));
         break;
       case TOutput::Bindings:
         written = classlib::WriteFormBindings(*text, in);
         break;
     }
   } catch (const ETextError& e) {
-    std::cerr << in << ':' << e.line << ':' << e.column << ": " << e.what() << '\n';
+    report.TextFault(in, e);
     return 1;
   }
   return tools::WriteOutputFile("formc", out, written) ? 0 : 2;
 }
 
 int Check(const std::string& in) {
-  const auto text = tools::ReadInputFile("formc", in);
+  const auto text = report.Read(in);
   if (!text) return 2;
   const auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
                                                  classlib::THandlerCheck::Unchecked);
-  std::cerr << classlib::FaultLines(in, *text, faults);
+  report.Faults(in, *text, faults);
   return faults.empty() ? 0 : 1;
 }
 
 int Decompile(const std::string& in) {
-  const auto bytes = tools::ReadInputFile("formc", in);
+  const auto bytes = report.Read(in);
   if (!bytes) return 2;
   // The text is printed only once it is whole.
   size_t position = 0;
@@ -105,14 +116,13 @@ int Decompile(const std::string& in) {
     const auto data = reinterpret_cast<const uint8_t*>(bytes->data());
     text = DecompileStream(std::span(data, bytes->size()), &position);
   } catch (const Exception& e) {
-    std::cerr << in << ": " << e.ClassName() << ": " << e.Message() << " (at byte " << position
-              << ")\n";
+    report.Failure(in, e, position);
     return 1;
   }
   std::cout << text;
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << "formc: cannot write the text: " << std::strerror(errno) << '\n';
+    report.Say(std::string("cannot write the text: ").append(std::strerror(errno)));
     return 2;
   }
   return 0;
@@ -135,7 +145,7 @@ int main(int argc, char** argv) {
     if (command == "decompile" && argc == 3) return Decompile(argv[2]);
     if (command == "check" && argc == 3) return Check(argv[2]);
   } catch (const std::bad_alloc&) {
-    std::cerr << "EOutOfMemory: " << msg::OutOfMemory << '\n';
+    report.Failure(argc > 2 ? argv[2] : "formc", EOutOfMemory(msg::OutOfMemory));
     return 1;
   }
   return tools::UsageError(kUsageLine);

@@ -1,8 +1,8 @@
 // formdump FILE: reads FILE as a form description into a new TForm1, as the program does when
 // it starts, and prints what was read: each object as "Name: Class", then its stored properties
-// one a line. On failure it prints "ClassName: message" to standard error (and, on a line of
-// its own, the offset where reading stopped) and exits 1; running out of memory is
-// "EOutOfMemory: Out of memory". A file it cannot read gives one line and exit status 2.
+// one a line. On failure it prints "FILE: ClassName: message (at byte N)" to standard error, N
+// the offset where reading stopped, and exits 1; running out of memory is "FILE: EOutOfMemory:
+// Out of memory". A file it cannot read gives one line and exit status 2.
 
 #include <charconv>
 #include <iostream>
@@ -12,10 +12,10 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "InputFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "embedded/Resources.h"
+#include "formcheck/Reporter.h"
 #include "forms/Unit1.h"
 #include "streaming/Reader.h"
 
@@ -41,8 +41,10 @@ class TDumper : public TReadObserver {
   std::optional<size_t> failedAt;
 };
 
+classlib::TReporter report("formdump");
+
 // Reads the description into a new TForm1; answers the exit status.
-int Dump(std::string bytes) {
+int Dump(const std::string& path, std::string bytes) {
   TResourceList resources;
   resources.Add(RT_RCDATA, "TFORM1", std::move(bytes));
   SetResources(&resources);
@@ -53,8 +55,7 @@ int Dump(std::string bytes) {
     std::unique_ptr<TForm1> form(ConstructComponent<TForm1>(nullptr));
   } catch (const Exception& e) {
     std::cout.flush();
-    std::cerr << e.ClassName() << ": " << e.Message() << '\n';
-    if (dumper.failedAt) std::cerr << "  stopped at offset " << *dumper.failedAt << '\n';
+    report.Failure(path, e, dumper.failedAt);
     return 1;
   }
   return 0;
@@ -82,13 +83,12 @@ int main(int argc, char** argv) {
   // Out of memory is an answer like any other failure of reading: a description may ask for
   // more than the machine has.
   try {
-    auto bytes = tools::ReadInputFile("formdump", argv[1]);
+    auto bytes = report.Read(argv[1]);
     if (!bytes) return 2;
-    return Dump(std::move(*bytes));
+    return Dump(argv[1], std::move(*bytes));
   } catch (const std::bad_alloc&) {
     std::cout.flush();
-    const EOutOfMemory e(msg::OutOfMemory);
-    std::cerr << e.ClassName() << ": " << e.Message() << '\n';
+    report.Failure(argv[1], EOutOfMemory(msg::OutOfMemory));
     return 1;
   }
 }

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "application/Application.h"
-#include "controls/Edit.h"
-#include "graphics/Color.h"
+#include "live/FaultBanner.h"
 
 using namespace classlib;
 
@@ -39,14 +38,5 @@ TPreviewForm& TPreview::Show(const std::string& description) {
 }
 
 void TPreview::ShowFaults(const std::string& faults) {
-  TCustomForm* form = Application->MainForm();
-  if (!form) return;
-  constexpr int32_t kHeight = 23;
-  auto* banner = new TEdit(form);
-  banner->SetParent(form);
-  banner->SetReadOnly(true);
-  banner->SetColor(clYellow);
-  banner->SetBounds(0, form->ClientHeight() - kHeight, form->ClientWidth(), kHeight);
-  // The first line says where; the rest are on standard error.
-  banner->SetText(faults.substr(0, faults.find('\n')));
+  if (TCustomForm* form = Application->MainForm()) ShowFaultBanner(*form, faults);
 }

@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "base/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+#include <utility>
 
-namespace tools {
+namespace classlib {
 
 namespace {
 
@@ -26,7 +26,7 @@ bool ReadToEnd(int fd, std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(const char* tool, const std::string& path) {
+TInputFile ReadInputFile(const std::string& path) {
   std::string bytes;
   const char* reason = nullptr;
   if (path == "-") {
@@ -48,9 +48,8 @@ std::optional<std::string> ReadInputFile(const char* tool, const std::string& pa
     }
     if (fd >= 0) close(fd);
   }
-  if (!reason) return bytes;
-  std::cerr << tool << ": cannot read " << path << ": " << reason << '\n';
-  return std::nullopt;
+  if (!reason) return {std::move(bytes), {}};
+  return {std::nullopt, reason};
 }
 
-}  // namespace tools
+}  // namespace classlib
