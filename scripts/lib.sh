@@ -44,13 +44,16 @@ clang_runtime() {
 build() {
   local dir=$1
   shift
-  local options="$*"
+  local generator=${BUILD_GENERATOR:-Ninja}
+  local options="-G $generator $*"
   if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$options" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    # A tree made by another generator cannot be configured again with this one.
+    grep -qx "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt" 2>/dev/null || rm -rf "$dir"
+    cmake -S "$ROOT" -B "$dir" -G "$generator" "$@" >/dev/null
     echo "$options" >"$dir/.configured-with"
   fi
   # shellcheck disable=SC2086  # the targets are words
-  cmake --build "$dir" -- -j"$(nproc)" ${BUILD_TARGETS:-}
+  cmake --build "$dir" -- -j"${BUILD_JOBS:-$(nproc)}" ${BUILD_TARGETS:-}
 }
 
 # The native tree: the suite as the test command builds it. The stages that need the native

@@ -1,8 +1,8 @@
 # Embedding data and form descriptions in a program of the class library. This file comes with
 # the library's CMake package (find_package(classlib)); the library's own build uses it too.
 # Needs glib-compile-resources, the variable CLASSLIB_FORMC naming formc (a target or a path),
-# CLASSLIB_FORMCHECK_MAIN naming the library of the form check's main and CLASSLIB_LIVE_FORMS
-# the library of the live forms.
+# CLASSLIB_FORMCHECK_MAIN and CLASSLIB_FORMVIEW_MAIN naming the libraries of the form check's and
+# formview's mains and CLASSLIB_LIVE_FORMS the library of the live forms.
 
 find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 if(NOT TARGET PkgConfig::classlib_gio)
@@ -84,7 +84,8 @@ endfunction()
 # registered with a TFormClassRegistration or FORM_CLASS): the build then checks every form
 # text with those classes first, as reading it would, and fails on every fault at its line and
 # column (TARGET_formcheck, a program of its own, does it). The library's objects are linked
-# into TARGET whole, as into the check, so that every class the check found is in the program.
+# into TARGET whole, as into the check, so that every class the check found is in the program;
+# TARGET_formview is formview with those classes.
 # The bindings are on the include path of CLASSES (of TARGET without it). Started with
 # CLASSLIB_LIVE_FORMS=1 in its environment, TARGET reads each form again from its text whenever
 # the text is saved, as long as it runs (see docs/writing-a-program.md).
@@ -106,6 +107,15 @@ function(classlib_add_forms TARGET)
       target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${FORMS_CLASSES}>"
                             ${CLASSLIB_FORMCHECK_MAIN})
       target_sources(${TARGET} PRIVATE $<TARGET_OBJECTS:${FORMS_CLASSES}>)
+      # formview with the program's classes: its forms' texts previewed as the program's own
+      # controls show them, handlers left unbound.
+      if(CLASSLIB_FORMVIEW_MAIN)
+        set(view_source ${dir}/formview.cpp)
+        file(WRITE ${view_source} "// formview with a program's classes: its main is the class library's.\n")
+        add_executable(${TARGET}_formview ${view_source})
+        target_link_libraries(${TARGET}_formview PRIVATE
+                              "$<LINK_LIBRARY:WHOLE_ARCHIVE,${FORMS_CLASSES}>" ${CLASSLIB_FORMVIEW_MAIN})
+      endif()
     endif()
   endif()
   # Each form class has one description: the texts of every call for TARGET are remembered.

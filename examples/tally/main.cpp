@@ -6,6 +6,9 @@
 
 int main() {
   using namespace classlib;
+  // A form class whose description is missing from the program raises EResNotFound when it is
+  // created, and the program ends with the report, instead of showing an empty window.
+  RequireDerivedFormResource = true;
   Application->Initialize();
   Application->CreateForm(TallyForm);
   Application->Run();

@@ -10,16 +10,23 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi
-  # The class library for other programs: its headers, archives, formc, pkg-config and CMake.
+  # The class library for other programs: its headers, archives, formc and formview, pkg-config
+  # and CMake (its targets' file named after the build type).
   echo bin/formc
+  echo bin/formview
   (cd "$source/lib" && find base streaming embedded graphics controls application -name '*.h') |
     sed 's|^|include/classlib/|'
-  for a in format core gtk2 application start formtext formcheck formcheck-main; do
+  for a in format core gtk2 application start formtext formcheck formcheck-main live \
+    formview-preview formview-main; do
     echo "$libdir/libclasslib-$a.a"
   done
   echo "$libdir/pkgconfig/classlib.pc"
-  echo "$libdir/pkgconfig/classlib-core.pc"
-  for f in classlibConfig classlibConfigVersion ClasslibResources; do
+  for m in classlib-core classlib-forms classlib-live; do echo "$libdir/pkgconfig/$m.pc"; done
+  local type
+  # (A tree configured without a build type is built as RelWithDebInfo.)
+  type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" | tr '[:upper:]' '[:lower:]')
+  for f in classlibConfig classlibConfigVersion ClasslibResources classlibTargets \
+    "classlibTargets-${type:-relwithdebinfo}"; do
     echo "$libdir/cmake/classlib/$f.cmake"
   done
   echo share/applications/hellopi.desktop

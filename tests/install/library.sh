@@ -156,11 +156,24 @@ case_example_with_cmake() {
 
 # The Makefile over pkg-config, from a folder of its own, in parallel.
 case_example_with_make() {
-  mkdir "$CASE_DIR/tree"
-  make -C "$CASE_DIR/tree" -j8 -f "$source/examples/tally/Makefile" CXXFLAGS="-O2 $warnings" \
+  local tree=$CASE_DIR/tree FLAGS
+  mkdir "$tree"
+  make -C "$tree" -j8 -f "$source/examples/tally/Makefile" CXXFLAGS="-O2 $warnings" \
     >"$CASE_DIR/build.log" 2>&1
   check "the example builds with make and pkg-config alone" $? "$(tail -5 "$CASE_DIR/build.log")"
-  tally_works "$CASE_DIR/tree/tally" make
+  tally_works "$tree/tally" make
+
+  # Linked without its description, the program says so and shows no empty window.
+  pkg_flags --libs classlib
+  (cd "$tree" && "$cxx" main.o TallyForm.o StepButton.o -o undescribed "${FLAGS[@]}") \
+    2>"$CASE_DIR/link.log"
+  check "... and links without its description too" $? "$(head -n 5 "$CASE_DIR/link.log")"
+  launch "$tree/undescribed"
+  # (The report of an unhandled exception goes to standard output, and into its box.)
+  poll 20 grep -q "EResNotFound: Form resource TTallyForm not found" "$CASE_DIR/stdout"
+  check "... which then reports the missing description" $? "$(head -n 3 "$CASE_DIR/stdout")"
+  ! wait_window "$PID" Tally 1 >/dev/null 2>&1
+  check "... and shows no window of the form" $?
 }
 
 # Meson with dependency('classlib'), compiled by clang.
@@ -229,6 +242,32 @@ case_example_build_fails_where_a_fault_is() {
   done
   cmake --build "$tree" >"$CASE_DIR/restored.log" 2>&1
   check "put back, the example builds again in the same tree" $? "$(tail -5 "$CASE_DIR/restored.log")"
+
+  # The program built from the installed package follows its text when asked.
+  RUN_ENV="CLASSLIB_LIVE_FORMS=1" RUN_WINDOW=Tally start_program "$tree/tally"
+  check "the copy opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  sed 's/Caption = "Tally"/Caption = "Followed"/' "$CASE_DIR/pristine/TTallyForm.txt" \
+    >"$copy/TTallyForm.txt"
+  poll 10 eval '[ "$(xdotool getwindowname "$WIN")" = Followed ]'
+  check "... and with CLASSLIB_LIVE_FORMS=1 shows a saved caption in its window" $? \
+    "$(cat "$CASE_DIR/stderr")"
+  close_program
+  cp "$CASE_DIR/pristine/TTallyForm.txt" "$copy/"
+
+  # formview with the program's own classes, made by the same build: the text of the example
+  # shows, its handlers listed as not bound.
+  RUN_WINDOW=Tally start_program "$tree/tally_formview" "$copy/TTallyForm.txt"
+  check "the program's formview shows its form text with the program's classes" \
+    "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  grep -q "not bound: AddTen.OnClick = StepClick" "$CASE_DIR/stdout"
+  check "... its handlers listed, not bound" $? "$(cat "$CASE_DIR/stdout")"
+  close_program
+  expect_eq "... and closing ends it with 0" "$STATUS" 0
+  "$prefix/bin/formview" "$copy/TTallyForm.txt" >/dev/null 2>"$CASE_DIR/formview.err"
+  grep -qF "$copy/TTallyForm.txt:20:3: Class \"TStepButton\" not found" "$CASE_DIR/formview.err"
+  check "the installed formview, with the library's classes alone, names the class it lacks" $? \
+    "$(cat "$CASE_DIR/formview.err")"
 }
 
 run_cases

@@ -4,16 +4,19 @@
 # (which changes from one compiler's library to the next). Warnings are errors, as in the
 # project's own builds.
 # Usage: headers-alone.sh SOURCE-DIR COMPILER...
+#   GENERATED_HEADERS: folders of headers that the build writes (form bindings), ":" between
 set -u
 source=$(cd "$1" && pwd)
 shift
 [ $# -gt 0 ] || { echo "usage: $0 SOURCE-DIR COMPILER..." >&2; exit 2; }
 # The include folders and definitions that the targets give their users, and the toolkit's.
 # shellcheck disable=SC2207  # the flags are words
-flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
+flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror
        -DGLIB_DISABLE_DEPRECATION_WARNINGS -DHELLOPI_VERSION='"0"' -I"$source" -I"$source/lib" -I"$source/tools/support"
        -I"$source/tools/formview" -I"$source/tests/support" -I"$source/examples/tally"
        $(pkg-config --cflags gtk+-2.0 libdeflate))
+IFS=: read -ra generated <<<"${GENERATED_HEADERS:-}"
+for dir in "${generated[@]}"; do flags+=(-I"$dir"); done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
