@@ -186,6 +186,51 @@ case_example_with_meson() {
   tally_works "$CASE_DIR/tree/tally" meson
 }
 
+# classlib_add_forms takes ordinary names: a target with "-", "." and "+", texts in folders, a
+# text whose name needs escaping; the program finds each description under its class's name.
+# Two texts for one form class stop the configuration with one message that names both.
+case_form_names() {
+  local project=$CASE_DIR/names
+  mkdir -p "$project/forms" "$project/more"
+  printf 'TForm FormA {\n  Caption = "A"\n}\n' >"$project/forms/T&Amp.txt"
+  printf 'TForm FormB {\n  Caption = "B"\n}\n' >"$project/forms/TMainForm.txt"
+  cp "$project/forms/TMainForm.txt" "$project/more/TMainForm.txt"
+  cat >"$project/main.cpp" <<'CPP'
+// Says which of the descriptions the build compiled into it are found, by their classes' names.
+#include <cstdio>
+
+#include "embedded/Resources.h"
+
+int main() {
+  for (const char* name : {"T&Amp", "TMainForm", "TMAINFORM"})
+    std::printf("%s %s\n", name, classlib::FindResource(classlib::RT_RCDATA, name) ? "found" : "missing");
+  return 0;
+}
+CPP
+  cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(names CXX)
+find_package(classlib CONFIG REQUIRED)
+add_executable(my-app.v2+x main.cpp)
+target_link_libraries(my-app.v2+x PRIVATE classlib::classlib)
+classlib_add_forms(my-app.v2+x "forms/T&Amp.txt" forms/TMainForm.txt)
+if(TWICE)
+  classlib_add_forms(my-app.v2+x more/TMainForm.txt)
+endif()
+CMAKE
+  cmake -S "$project" -B "$CASE_DIR/tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$CASE_DIR/configure.log" 2>&1 && cmake --build "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
+  check "a target named my-app.v2+x with texts in a folder, one named T&Amp.txt, builds" $? \
+    "$(tail -5 "$CASE_DIR/configure.log" "$CASE_DIR/build.log" 2>/dev/null)"
+  expect_eq "... and finds each description by its class's name, case ignored" \
+    "$("$CASE_DIR/tree/my-app.v2+x" | tr '\n' ' ')" "T&Amp found TMainForm found TMAINFORM found "
+  ! cmake -S "$project" -B "$CASE_DIR/twice" -DTWICE=ON -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$CASE_DIR/twice.log" 2>&1
+  check "two texts for one form class stop the configuration" $?
+  tr -s ' \n' ' ' <"$CASE_DIR/twice.log" | grep -qF "the form texts \"$project/forms/TMainForm.txt\" and \"$project/more/TMainForm.txt\" both describe the form class TMainForm"
+  check "... with one message that names both texts" $? "$(grep -A4 'Error' "$CASE_DIR/twice.log")"
+}
+
 # The example board program builds the same way, from the installed package alone, and runs:
 # what it does is tested on every desktop by tests/e2e/monitor.sh.
 case_board_example_out_of_tree() {

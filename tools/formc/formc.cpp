@@ -5,7 +5,8 @@
 //   formc check IN.txt                every fault of the text, as reading it into a form would
 //                                     refuse it, with the library's own classes
 //   formc source IN.txt -o OUT.cpp    the binary description as a C++ source that makes it the
-//                                     program's resource of its form class
+//                                     program's resource of its form class, the one IN.txt is
+//                                     named after
 //   formc bindings IN.txt -o OUT.h    the fields, handlers and type information of the text's
 //                                     form class, for FORM_BINDINGS and FORM_CLASS
 // A fault in the input is reported on standard error ("IN.txt:LINE:COLUMN: message" for text,
@@ -51,7 +52,7 @@ constexpr const char* kHelp =
     "  check      every fault of IN.txt that reading it into a form would refuse, in text\n"
     "             order, with the library's classes (a program's own build checks its handlers)\n"
     "  source     the stream of IN.txt as a C++ source that, linked into a program, makes it\n"
-    "             the program's description of the text's form class\n"
+    "             the program's description of the form class IN.txt is named after\n"
     "  bindings   the C++ header of the component fields and handlers that IN.txt gives its\n"
     "             form class (FORM_BINDINGS and FORM_CLASS, base/FormBindings.h)\n"
     "\"-\" is standard input (IN) or output (OUT). Faults in the input are reported as\n"
@@ -69,6 +70,13 @@ std::string AbsolutePath(const std::string& path) {
   return failed ? path : absolute.lexically_normal().string();
 }
 
+// The form class a text describes: the one its file is named after (TMainForm.txt: TMainForm),
+// as the program's form check takes it; for standard input, the class its root record names.
+std::string FormClassOf(const std::string& path, const std::string& text) {
+  if (path == "-") return ParseText(text).className;
+  return std::filesystem::path(path).stem().string();
+}
+
 // What compile, source and bindings write of a text.
 enum class TOutput { Stream, Source, Bindings };
 
@@ -83,7 +91,7 @@ int Compile(const std::string& in, const std::string& out, TOutput kind) {
         written = CompileText(*text);
         break;
       case TOutput::Source:
-        written = WriteDescriptionSource(CompileText(*text), ParseText(*text).className, in,
+        written = WriteDescriptionSource(CompileText(*text), FormClassOf(in, *text), in,
                                          in == "-" ? std::string() : AbsolutePath(in));
         break;
       case TOutput::Bindings:
