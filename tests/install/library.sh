@@ -10,7 +10,11 @@ set -u
 source "$(dirname "$0")/../cases.sh"
 build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
 cxx=${CXX:-c++}
-prefix="$CASES_TOP/a prefix"
+# The prefix and the cases' trees are kept from one run to the next in PACKAGE_TESTS_DIR, when it
+# is given, so that a run after a small change installs and builds only what changed; the
+# cases' logs are new each run.
+kept=${PACKAGE_TESTS_DIR:-$CASES_TOP/kept}
+prefix="$kept/a prefix"
 # What the documented builds are compiled with: every warning an error.
 warnings="-Wall -Wextra -Wpedantic -Werror"
 # The example's pictures stay for people to look at.
@@ -21,6 +25,22 @@ cmake --install "$build" --prefix "$prefix" >"$CASES_TOP/install.log" 2>&1
 check "the library installs" $? "$(tail -3 "$CASES_TOP/install.log")"
 libdir=$(dirname "$(find "$prefix" -name classlib.pc | head -n 1)")/..
 export PKG_CONFIG_PATH=$libdir/pkgconfig
+
+# kept_dir: sets KEPT to the case's own kept folder.
+kept_dir() {
+  KEPT=$kept/$CASE
+  mkdir -p "$KEPT"
+}
+# same_files FROM TO: makes the files of the folder TO those of FROM, copying only the files that
+# differ, so that a kept tree rebuilds only what changed.
+same_files() {
+  local file
+  mkdir -p "$2"
+  while read -r file; do
+    mkdir -p "$2/$(dirname "$file")"
+    cmp -s "$1/$file" "$2/$file" || cp "$1/$file" "$2/$file"
+  done < <(cd "$1" && find . -type f | sed 's|^\./||')
+}
 
 # pkg_flags ARGS...: sets FLAGS to the words pkg-config prints, read as a shell reads them (it
 # writes a space inside a path as "\ ").
@@ -45,11 +65,22 @@ export -f header_alone pkg_flags
 export warnings
 
 case_headers_compile_alone() {
-  local failed
-  failed=$(cd "$prefix/include/classlib" && find . -name '*.h' | sed 's|^\./||' | sort |
-    xargs -P "$(nproc)" -I{} bash -c "header_alone $cxx {}; header_alone clang++ {}")
-  expect_eq "every installed header compiles on its own, twice included, with GCC and clang" \
-    "$failed" ""
+  local failed key stamp=$kept/headers-checked
+  # What the result depends on: the headers, the flags and the compilers. A run that finds them
+  # as the last passing run left them has nothing to compile again.
+  key=$( (cd "$prefix/include/classlib" && find . -name '*.h' | sort | xargs sha256sum
+          echo "$warnings"; pkg-config --cflags classlib; "$cxx" --version; clang++ --version) |
+        sha256sum)
+  if [ "$(cat "$stamp" 2>/dev/null)" = "$key" ]; then
+    echo "ok: the installed headers, flags and compilers are those of the last passing check"
+  else
+    rm -f "$stamp"
+    failed=$(cd "$prefix/include/classlib" && find . -name '*.h' | sed 's|^\./||' | sort |
+      xargs -P "$(nproc)" -I{} bash -c "header_alone $cxx {}; header_alone clang++ {}")
+    expect_eq "every installed header compiles on its own, twice included, with GCC and clang" \
+      "$failed" ""
+    [ -z "$failed" ] && echo "$key" >"$stamp"
+  fi
   [ -z "$(find "$prefix/include/classlib" -name '*.h' -path '*gtk2*')" ]
   check "... and none of the widget set's own is installed" $?
 }
@@ -110,7 +141,9 @@ source "$(dirname "$0")/../e2e/tally.sh"
 # build_example NAME: configures and builds examples/NAME in CASE_DIR/NAME against the scratch
 # prefix only (no registry of packages, no other prefix), as its author would.
 build_example() {
-  local tree=$CASE_DIR/$1
+  local KEPT tree
+  kept_dir
+  tree=$KEPT/$1
   cmake -S "$source/examples/$1" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
     -DCMAKE_CXX_FLAGS="$warnings" >"$CASE_DIR/configure.log" 2>&1
@@ -151,13 +184,15 @@ case_example_with_cmake() {
   build_example tally
   grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
   check "... compiling its form text with the installed formc" $?
-  tally_works "$CASE_DIR/tally/tally" cmake
+  tally_works "$kept/$CASE/tally/tally" cmake
 }
 
 # The Makefile over pkg-config, from a folder of its own, in parallel.
 case_example_with_make() {
-  local tree=$CASE_DIR/tree FLAGS
-  mkdir "$tree"
+  local KEPT tree FLAGS
+  kept_dir
+  tree=$KEPT/tree
+  mkdir -p "$tree"
   make -C "$tree" -j8 -f "$source/examples/tally/Makefile" CXXFLAGS="-O2 $warnings" \
     >"$CASE_DIR/build.log" 2>&1
   check "the example builds with make and pkg-config alone" $? "$(tail -5 "$CASE_DIR/build.log")"
@@ -178,19 +213,23 @@ case_example_with_make() {
 
 # Meson with dependency('classlib'), compiled by clang.
 case_example_with_meson() {
-  CXX=clang++ meson setup "$CASE_DIR/tree" "$source/examples/tally" -Dwarning_level=3 \
+  local KEPT again=()
+  kept_dir
+  [ -f "$KEPT/tree/build.ninja" ] && again=(--reconfigure)
+  CXX=clang++ meson setup "${again[@]}" "$KEPT/tree" "$source/examples/tally" -Dwarning_level=3 \
     -Dwerror=true >"$CASE_DIR/configure.log" 2>&1
   check "the example configures with Meson" $? "$(tail -5 "$CASE_DIR/configure.log")"
-  meson compile -C "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
+  meson compile -C "$KEPT/tree" >"$CASE_DIR/build.log" 2>&1
   check "... and builds with clang" $? "$(tail -5 "$CASE_DIR/build.log")"
-  tally_works "$CASE_DIR/tree/tally" meson
+  tally_works "$KEPT/tree/tally" meson
 }
 
 # classlib_add_forms takes ordinary names: a target with "-", "." and "+", texts in folders, a
 # text whose name needs escaping; the program finds each description under its class's name.
 # Two texts for one form class stop the configuration with one message that names both.
 case_form_names() {
-  local project=$CASE_DIR/names
+  local KEPT project=$CASE_DIR/names
+  kept_dir
   mkdir -p "$project/forms" "$project/more"
   printf 'TForm FormA {\n  Caption = "A"\n}\n' >"$project/forms/T&Amp.txt"
   printf 'TForm FormB {\n  Caption = "B"\n}\n' >"$project/forms/TMainForm.txt"
@@ -218,12 +257,14 @@ if(TWICE)
   classlib_add_forms(my-app.v2+x more/TMainForm.txt)
 endif()
 CMAKE
-  cmake -S "$project" -B "$CASE_DIR/tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
-    >"$CASE_DIR/configure.log" 2>&1 && cmake --build "$CASE_DIR/tree" >"$CASE_DIR/build.log" 2>&1
+  same_files "$project" "$KEPT/names"
+  project=$KEPT/names
+  cmake -S "$project" -B "$KEPT/tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$CASE_DIR/configure.log" 2>&1 && cmake --build "$KEPT/tree" >"$CASE_DIR/build.log" 2>&1
   check "a target named my-app.v2+x with texts in a folder, one named T&Amp.txt, builds" $? \
     "$(tail -5 "$CASE_DIR/configure.log" "$CASE_DIR/build.log" 2>/dev/null)"
   expect_eq "... and finds each description by its class's name, case ignored" \
-    "$("$CASE_DIR/tree/my-app.v2+x" | tr '\n' ' ')" "T&Amp found TMainForm found TMAINFORM found "
+    "$("$KEPT/tree/my-app.v2+x" | tr '\n' ' ')" "T&Amp found TMainForm found TMAINFORM found "
   ! cmake -S "$project" -B "$CASE_DIR/twice" -DTWICE=ON -DCMAKE_PREFIX_PATH="$prefix" \
     >"$CASE_DIR/twice.log" 2>&1
   check "two texts for one form class stop the configuration" $?
@@ -234,7 +275,7 @@ CMAKE
 # The example board program builds the same way, from the installed package alone, and runs:
 # what it does is tested on every desktop by tests/e2e/monitor.sh.
 case_board_example_out_of_tree() {
-  local tree=$CASE_DIR/monitor
+  local tree=$kept/$CASE/monitor
   build_example monitor
   grep -q "Compiling the form text TMonitorForm.txt" "$CASE_DIR/build.log"
   check "... compiling its form text with the installed formc" $?
@@ -266,9 +307,11 @@ build_fault_rows=(
 )
 
 case_example_build_fails_where_a_fault_is() {
-  local copy=$CASE_DIR/tally-source tree=$CASE_DIR/tree row name text code expected
-  cp -r "$source/examples/tally" "$copy"
-  cp -r "$copy" "$CASE_DIR/pristine"
+  local KEPT copy tree row name text code expected
+  kept_dir
+  copy=$KEPT/tally-source tree=$KEPT/tree
+  same_files "$source/examples/tally" "$copy"
+  cp -r "$source/examples/tally" "$CASE_DIR/pristine"
   cmake -S "$copy" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$CASE_DIR/configure.log" 2>&1
   check "the copy of the example configures" $? "$(tail -5 "$CASE_DIR/configure.log")"

@@ -5,6 +5,8 @@
 # project's own builds.
 # Usage: headers-alone.sh SOURCE-DIR COMPILER...
 #   GENERATED_HEADERS: folders of headers that the build writes (form bindings), ":" between
+#   HEADERS_STAMP: a file that keeps what the last passing run checked (the headers, the flags,
+#     the compilers); a run that finds the same compiles nothing again
 set -u
 source=$(cd "$1" && pwd)
 shift
@@ -34,6 +36,15 @@ export -f compile_alone
 
 headers=$(cd "$source" && find lib app forms tools tests bench fuzz examples -name '*.h' | sort)
 count=$(wc -l <<<"$headers")
+stamp=${HEADERS_STAMP:-}
+key=$( (cd "$source" && xargs sha256sum <<<"$headers"; cat "$0"
+        for dir in "${generated[@]}"; do find "$dir" -name '*.h' -exec sha256sum {} +; done
+        echo "${flags[*]}"; for compiler in "$@"; do "$compiler" --version; done) | sha256sum)
+if [ -n "$stamp" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$key" ]; then
+  echo "ok: the headers, flags and compilers are those of the last passing run"
+  exit 0
+fi
+[ -n "$stamp" ] && rm -f "$stamp"
 failed=0
 for compiler in "$@"; do
   command -v "$compiler" >/dev/null || { echo "no compiler $compiler"; exit 1; }
@@ -66,4 +77,5 @@ for compiler in "$@"; do
   done
   [ $failed = 0 ] && echo "ok: $compiler refuses a raw signal connection in the widget set"
 done
+[ $failed = 0 ] && [ -n "$stamp" ] && echo "$key" >"$stamp"
 exit $failed

@@ -1,5 +1,5 @@
-// Reading costs time linear in the size of the input, whatever its shape: ten times the records
-// take about ten times as long, never a hundred.
+// Reading costs time linear in the size of the input, whatever its shape: five times the records
+// take about five times as long, never twenty-five.
 
 #include <gtest/gtest.h>
 
@@ -23,22 +23,23 @@ double SecondsToRead(const large::Shape& shape, const std::string& bytes) {
 
 class Scaling : public testing::TestWithParam<large::Shape> {};
 
-TEST_P(Scaling, TenTimesTheRecordsTakeAboutTenTimesAsLong) {
+TEST_P(Scaling, FiveTimesTheRecordsTakeAboutFiveTimesAsLong) {
   const large::Shape& shape = GetParam();
-  constexpr int small = 5000, big = 50000;
+  // Both sizes are past the processor's caches (a few thousand records fit in them, and reading
+  // those is much faster a record), so that what is compared is the reading alone.
+  constexpr int small = 20000, big = 100000;
   const std::string smallBytes = shape.make(small), bigBytes = shape.make(big);
-  // The best of five runs of each, taken in turn, so that a slow moment of the machine
-  // touches both sizes alike.
+  // The best of five runs of each size, one size after the other: the first run of a size takes
+  // its memory from the system page by page, later ones reuse what the one before freed (in
+  // turn, each big run would ask the system anew for what the small one gave back).
   double a = 1e9, b = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    a = std::min(a, SecondsToRead(shape, smallBytes));
-    b = std::min(b, SecondsToRead(shape, bigBytes));
-  }
-  // Linear gives 10, n log n about 13; one pass over the others per record gives 100. The big
-  // case outgrows the caches that the small one fits in, which a loaded machine (other tests
-  // running beside this one) makes worth up to three times more: 50 still tells a pass per
-  // record. The floor of 1 ms keeps a fast small case from making noise into a ratio.
-  EXPECT_LT(b / std::max(a, 1e-3), 50)
+  for (int run = 0; run < 5; ++run) a = std::min(a, SecondsToRead(shape, smallBytes));
+  for (int run = 0; run < 5; ++run) b = std::min(b, SecondsToRead(shape, bigBytes));
+  // Linear gives 5, n log n about 6; one pass over the others per record gives 25. A loaded
+  // machine (other tests running beside this one, sharing the memory's bandwidth) slows the big
+  // case more, up to twice: 15 still tells a pass per record. The floor of 1 ms keeps a fast
+  // small case from making noise into a ratio.
+  EXPECT_LT(b / std::max(a, 1e-3), 15)
       << shape.name << ": " << a << " s for " << small << ", " << b << " s for " << big;
 }
 
