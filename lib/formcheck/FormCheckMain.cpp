@@ -13,6 +13,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ClassRegistry.h"
@@ -20,6 +21,7 @@
 #include "base/Messages.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
+#include "formcheck/Reporter.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
@@ -39,10 +41,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: " << (argc ? argv[0] : "formcheck") << " FORM.txt...\n";
     return 2;
   }
+  classlib::TReporter report(argv[0]);
   try {
     classlib::CheckRegistrations();
   } catch (const classlib::Exception& e) {
-    std::cerr << argv[0] << ": " << e.Message() << '\n';
+    report.Say(e.Message());
     return 1;
   }
   int status = 0;
@@ -50,18 +53,13 @@ int main(int argc, char** argv) {
   std::vector<bool> read(argc);
   classlib::TResourceList descriptions;
   for (int i = 1; i < argc; ++i) {
-    gchar* contents = nullptr;
-    gsize length = 0;
-    GError* error = nullptr;
-    if (!g_file_get_contents(argv[i], &contents, &length, &error)) {
-      std::cerr << argv[0] << ": cannot read " << argv[i] << ": " << error->message << '\n';
-      g_error_free(error);
+    auto contents = report.Read(argv[i]);
+    if (!contents) {
       status = 2;
       continue;
     }
-    texts[i].assign(contents, length);
+    texts[i] = std::move(*contents);
     read[i] = true;
-    g_free(contents);
     try {
       descriptions.Add(classlib::RT_RCDATA, FormClassOf(argv[i]), formtext::CompileText(texts[i]));
     } catch (const formtext::ETextError&) {
@@ -72,7 +70,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!read[i]) continue;
     const auto faults = classlib::CheckFormText(texts[i], FormClassOf(argv[i]));
-    std::cerr << classlib::FaultLines(argv[i], texts[i], faults);
+    report.Faults(argv[i], texts[i], faults);
     if (!faults.empty() && status == 0) status = 1;
   }
   // A form class that reads no description, its own or an ancestor's, raises or makes an
@@ -82,9 +80,11 @@ int main(int argc, char** argv) {
     for (const classlib::TClassInfo* cls = form; cls && !described; cls = cls->parent)
       described = descriptions.Find(classlib::RT_RCDATA, cls->name).has_value();
     if (described) continue;
-    std::cerr << argv[0] << ": the form class " << form->name
-              << " has no form text: creating it would fail with \""
-              << classlib::Format(classlib::msg::FormResourceNotFound, {form->name}) << "\"\n";
+    report.Say(std::string("the form class ")
+                   .append(form->name)
+                   .append(" has no form text: creating it would fail with \"")
+                   .append(classlib::Format(classlib::msg::FormResourceNotFound, {form->name}))
+                   .append("\""));
     if (status == 0) status = 1;
   }
   classlib::SetResources(nullptr);

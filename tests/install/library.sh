@@ -293,8 +293,9 @@ case_board_example_out_of_tree() {
 # Faults in the example's form text or code fail its build, each where a person fixes it: the
 # check of the text with the program's own classes (a property of its button class, with the
 # name meant), the compiler (a name the code uses that the text lacks; a handler the code defines
-# that the text does not bind, or a class the text names that the program does not have) or the
-# linker (a handler the text binds that the code does not define). One copy of the example and
+# that the text does not bind, or a class the text names that the program does not have), the
+# linker (a handler the text binds that the code does not define) or the check again (a form
+# class of the program's that no text describes). One copy of the example and
 # one tree serve every row: each row changes the copy, builds, and puts the copy back.
 # Each row: name|sed script for the text|sed script for TallyForm.cpp|what the build log says
 # (an extended regular expression; COPY stands for the copy's folder).
@@ -303,6 +304,7 @@ build_fault_rows=(
   "handler_misspelled_in_the_text|27s/StepClick/StepClik/;37s/StepClick/StepClik/||^COPY/TallyForm.cpp:12:[0-9]+: error: no declaration matches .void TTallyForm::StepClick"
   "component_renamed_in_the_text|11s/TEdit Count/TEdit Counter/||^COPY/TallyForm.cpp:23:[0-9]+: error: .Count. was not declared"
   "handler_the_code_does_not_define|37s/OnClick = StepClick/OnClick = TenClick/||undefined reference to .TTallyForm::TenClick\(classlib::TObject\*\)"
+  "form_class_without_a_text||\$a namespace { class TAboutForm : public TForm { PUBLISHED_CLASS public: using TForm::TForm; }; } constinit const TClassInfo TAboutForm::classInfo{.name = \"TAboutForm\", .parent = \&TForm::classInfo, .create = CreatorOf<TAboutForm>()}; namespace { const TFormClassRegistration kAbout(TAboutForm::classInfo); }|tally_formcheck: the form class TAboutForm has no form text: creating it would fail with \"Form resource TAboutForm not found"
   "class_the_program_does_not_have|30s/TStepButton AddTen/TStepButtn AddTen/||error: static assertion failed: COPY/TTallyForm.txt:30:3: the class TStepButtn of the component AddTen is not declared"
 )
 

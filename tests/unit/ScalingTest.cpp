@@ -32,15 +32,22 @@ TEST_P(Scaling, FiveTimesTheRecordsTakeAboutFiveTimesAsLong) {
   // The best of five runs of each size, one size after the other: the first run of a size takes
   // its memory from the system page by page, later ones reuse what the one before freed (in
   // turn, each big run would ask the system anew for what the small one gave back).
-  double a = 1e9, b = 1e9;
-  for (int run = 0; run < 5; ++run) a = std::min(a, SecondsToRead(shape, smallBytes));
-  for (int run = 0; run < 5; ++run) b = std::min(b, SecondsToRead(shape, bigBytes));
   // Linear gives 5, n log n about 6; one pass over the others per record gives 25. A loaded
-  // machine (other tests running beside this one, sharing the memory's bandwidth) slows the big
-  // case more, up to twice: 15 still tells a pass per record. The floor of 1 ms keeps a fast
-  // small case from making noise into a ratio.
-  EXPECT_LT(b / std::max(a, 1e-3), 15)
-      << shape.name << ": " << a << " s for " << small << ", " << b << " s for " << big;
+  // machine (other tests running beside this one, sharing the memory's bandwidth, the system
+  // reclaiming pages) slows the big case more, up to twice: 15 still tells a pass per record.
+  // A slow spell of the machine can outlast five runs, so a ratio above it is measured again,
+  // up to three times: a cost that grows faster than the input exceeds it every time. The floor
+  // of 1 ms keeps a fast small case from making noise into a ratio.
+  double a = 1e9, b = 1e9, ratio = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    a = b = 1e9;
+    for (int run = 0; run < 5; ++run) a = std::min(a, SecondsToRead(shape, smallBytes));
+    for (int run = 0; run < 5; ++run) b = std::min(b, SecondsToRead(shape, bigBytes));
+    ratio = b / std::max(a, 1e-3);
+    if (ratio < 15) break;
+  }
+  EXPECT_LT(ratio, 15) << shape.name << ": " << a << " s for " << small << ", " << b << " s for "
+                       << big;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, Scaling, testing::ValuesIn(large::kShapes),
