@@ -72,7 +72,7 @@ function(classlib_add_resource_bundle NAME)
   target_link_libraries(${NAME} PRIVATE PkgConfig::classlib_gio)
 endfunction()
 
-# classlib_add_forms(TARGET FORM_TEXT... [CLASSES LIBRARY])
+# classlib_add_forms(TARGET FORM_TEXT... [CLASSES LIBRARY] [FIXED])
 #
 # For each form text (TMainForm.txt, the description of the form class TMainForm):
 #   - writes its bindings, TMainForm.form.h, for FORM_BINDINGS and FORM_CLASS (formc bindings):
@@ -88,9 +88,10 @@ endfunction()
 # TARGET_formview is formview with those classes.
 # The bindings are on the include path of CLASSES (of TARGET without it). Started with
 # CLASSLIB_LIVE_FORMS=1 in its environment, TARGET reads each form again from its text whenever
-# the text is saved, as long as it runs (see docs/writing-a-program.md).
+# the text is saved, as long as it runs (see docs/writing-a-program.md); FIXED leaves that out of
+# the program, with the text's parser and check, for a program whose size and start-up count.
 function(classlib_add_forms TARGET)
-  cmake_parse_arguments(PARSE_ARGV 1 FORMS "" "CLASSES" "")
+  cmake_parse_arguments(PARSE_ARGV 1 FORMS "FIXED" "CLASSES" "")
   string(MAKE_C_IDENTIFIER "${TARGET}" target_id)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target_id}_forms)
   file(MAKE_DIRECTORY ${dir})
@@ -169,7 +170,7 @@ function(classlib_add_forms TARGET)
   # With CLASSLIB_LIVE_FORMS=1 in its environment, the program follows its form texts while it
   # runs; linked in whole by the symbol of its own, since nothing else names it.
   get_property(live TARGET ${TARGET} PROPERTY CLASSLIB_LIVE_FORMS_LINKED)
-  if(CLASSLIB_LIVE_FORMS AND NOT live)
+  if(CLASSLIB_LIVE_FORMS AND NOT live AND NOT FORMS_FIXED)
     target_link_libraries(${TARGET} PRIVATE ${CLASSLIB_LIVE_FORMS})
     target_link_options(${TARGET} PRIVATE "LINKER:-u,classlib_live_forms")
     set_property(TARGET ${TARGET} PROPERTY CLASSLIB_LIVE_FORMS_LINKED ON)

@@ -2,6 +2,7 @@
 // take about five times as long, never twenty-five.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,11 @@ class Scaling : public testing::TestWithParam<large::Shape> {};
 
 TEST_P(Scaling, FiveTimesTheRecordsTakeAboutFiveTimesAsLong) {
   const large::Shape& shape = GetParam();
+  // The C library's allocator keeps what a run frees for the next one, instead of giving large
+  // blocks back to the system at once and faulting them in anew: what is timed is the reading,
+  // not the system's paging.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   // Both sizes are past the processor's caches (a few thousand records fit in them, and reading
   // those is much faster a record), so that what is compared is the reading alone.
   constexpr int small = 20000, big = 100000;
