@@ -1,6 +1,7 @@
 #include "formcheck/DescriptionCheck.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -283,6 +284,10 @@ std::string FaultLines(const std::string& path, std::string_view text,
     lines.append(" ").append(fault.message).append("\n");
   }
   return lines;
+}
+
+std::string FormClassOfText(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
 }
 
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,

@@ -41,6 +41,10 @@ std::string FaultLines(const std::string& path, std::string_view text,
 // in the text's root record is not compared, as reading does not), and its handlers are bound.
 // A component field of the class that no component of the text fills is a fault too, told at
 // the component of the nearest name: the program's first use of the field would raise.
+// The form class a text's file describes: the file's name up to its extension
+// (forms/TMainForm.txt: TMainForm), as the program's check and the compiled description take it.
+std::string FormClassOfText(const std::string& path);
+
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
                                       size_t limit = 50);
 

@@ -175,6 +175,27 @@ std::string FieldClass(const TComponentEntry& c) {
   return (c.known ? std::string("::classlib::") : std::string("::")).append(c.className);
 }
 
+// One table of the class's type information, for FORM_CLASS: an entry `Builder<&Form::Name>`
+// for each name; none at all for no names (an array may not be empty).
+void AppendTable(std::string& out, std::string_view type, std::string_view table,
+                 std::string_view builder, std::string_view form,
+                 const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  out.append("  constexpr ::classlib::").append(type).append(" ").append(table);
+  out.append("[] = { \\\n");
+  for (const auto& name : names)
+    out.append("      ::classlib::")
+        .append(builder)
+        .append("<&")
+        .append(form)
+        .append("::")
+        .append(name)
+        .append(">(\"")
+        .append(name)
+        .append("\"), \\\n");
+  out.append("  }; \\\n");
+}
+
 }  // namespace
 
 std::string WriteFormBindings(std::string_view text, std::string_view textName) {
@@ -246,30 +267,10 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName) 
         .append("); \\\n");
   }
   out.append("  namespace { \\\n");
-  if (!collected.components.empty()) {
-    out.append("  constexpr ::classlib::TFieldInfo ").append(fields).append("[] = { \\\n");
-    for (const auto& c : collected.components)
-      out.append("      ::classlib::Field<&")
-          .append(form)
-          .append("::")
-          .append(c.name)
-          .append(">(\"")
-          .append(c.name)
-          .append("\"), \\\n");
-    out.append("  }; \\\n");
-  }
-  if (!collected.handlers.empty()) {
-    out.append("  constexpr ::classlib::THandlerInfo ").append(handlers).append("[] = { \\\n");
-    for (const auto& h : collected.handlers)
-      out.append("      ::classlib::Handler<&")
-          .append(form)
-          .append("::")
-          .append(h)
-          .append(">(\"")
-          .append(h)
-          .append("\"), \\\n");
-    out.append("  }; \\\n");
-  }
+  std::vector<std::string> componentNames;
+  for (const auto& c : collected.components) componentNames.push_back(c.name);
+  AppendTable(out, "TFieldInfo", fields, "Field", form, componentNames);
+  AppendTable(out, "THandlerInfo", handlers, "Handler", form, collected.handlers);
   out.append("  } \\\n  constinit const ::classlib::TClassInfo ")
       .append(form)
       .append("::classInfo{ \\\n      .name = \"")

@@ -9,8 +9,6 @@
 // file that cannot be read gives status 2. The build runs it on every form text of a program
 // before it embeds them (classlib_add_forms ... CLASSES).
 
-#include <glib.h>
-
 #include <iostream>
 #include <string>
 #include <utility>
@@ -24,17 +22,6 @@
 #include "formcheck/Reporter.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
-
-namespace {
-// The form class a text describes: its file's name up to the extension.
-std::string FormClassOf(const char* path) {
-  gchar* base = g_path_get_basename(path);
-  std::string name = base;
-  g_free(base);
-  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -61,7 +48,8 @@ int main(int argc, char** argv) {
     texts[i] = std::move(*contents);
     read[i] = true;
     try {
-      descriptions.Add(classlib::RT_RCDATA, FormClassOf(argv[i]), formtext::CompileText(texts[i]));
+      descriptions.Add(classlib::RT_RCDATA, classlib::FormClassOfText(argv[i]),
+                       formtext::CompileText(texts[i]));
     } catch (const formtext::ETextError&) {
       // Its own check says where.
     }
@@ -69,7 +57,7 @@ int main(int argc, char** argv) {
   classlib::SetResources(&descriptions);
   for (int i = 1; i < argc; ++i) {
     if (!read[i]) continue;
-    const auto faults = classlib::CheckFormText(texts[i], FormClassOf(argv[i]));
+    const auto faults = classlib::CheckFormText(texts[i], classlib::FormClassOfText(argv[i]));
     report.Faults(argv[i], texts[i], faults);
     if (!faults.empty() && status == 0) status = 1;
   }

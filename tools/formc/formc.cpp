@@ -73,8 +73,7 @@ std::string AbsolutePath(const std::string& path) {
 // The form class a text describes: the one its file is named after (TMainForm.txt: TMainForm),
 // as the program's form check takes it; for standard input, the class its root record names.
 std::string FormClassOf(const std::string& path, const std::string& text) {
-  if (path == "-") return ParseText(text).className;
-  return std::filesystem::path(path).stem().string();
+  return path == "-" ? ParseText(text).className : classlib::FormClassOfText(path);
 }
 
 // What compile, source and bindings write of a text.
