@@ -10,6 +10,7 @@
 #include "base/DebugLog.h"
 #include "base/ExceptionHook.h"
 #include "base/Messages.h"
+#include "base/ProgramHold.h"
 #include "controls/WidgetSet.h"
 
 namespace classlib {
@@ -81,7 +82,11 @@ void TApplication::FormCreated(TCustomForm& form) {
 }
 
 void TApplication::ComponentRemoved(TComponent& component) {
-  if (&component == mainForm_) mainForm_ = nullptr;
+  // A main form freed by the program's own code ends the program as closing it would.
+  if (&component == mainForm_) {
+    mainForm_ = nullptr;
+    terminated_ = true;
+  }
   if (component.InheritsFrom(TCustomForm::classInfo))
     for (TFormObserver* o = firstObserver; o; o = o->next_)
       o->FormRemoved(static_cast<TCustomForm&>(component));
@@ -105,7 +110,7 @@ void TApplication::Run() {
 
 void TApplication::RunLoopPass() {
   TWidgetSet* ws = WidgetSet();
-  ws->ProcessPendingEvents();
+  ws->ProcessPendingEvents(terminated_);
   if (terminated_) return;
   ws->WaitForEvent();
 }
@@ -118,8 +123,11 @@ void TApplication::HandleException(TObject* sender) {
   const std::exception_ptr current = std::current_exception();
   if (!current) return;
   if (handlingException_) {
+    // Nothing more of the program runs, its shut-down included: the log line is the last word.
     DebugLn("TApplication.HandleException: an exception was raised while handling one");
-    std::exit(FailureExitStatus);
+    std::fflush(stdout);
+    FlushDebugLog();
+    std::_Exit(RefusedExitStatus);
   }
   handlingException_ = true;
   struct Reset {
@@ -159,14 +167,21 @@ void TApplication::ShowException(const Exception& e) {
     std::fflush(stdout);
     return;
   }
-  if (ws->ShowErrorBox(Title(), text, withCancel) != TMessageBoxAnswer::Ok) {
-    // Refused: no more reports; the process ends as after any failure.
-    std::exit(FailureExitStatus);
+  TMessageBoxAnswer answer;
+  {
+    // The report is a question to the user: nothing of the program runs until it is answered.
+    const TProgramHold hold;
+    answer = ws->ShowErrorBox(Title(), text, withCancel);
+  }
+  if (answer != TMessageBoxAnswer::Ok) {
+    // Refused: no more reports; the process ends after the exit procedures and shut-down.
+    std::exit(RefusedExitStatus);
   }
 }
 
 void TApplication::ReportUnhandled() {
-  // An exception escaped the program's steps: log it, report it, end with the failure status.
+  // An exception escaped the program's steps: log it, report it, and end with the failure
+  // status once the report is answered OK (a refused report ends the process itself).
   const std::exception_ptr current = std::current_exception();
   if (!current) std::abort();  // terminate for another reason: nothing to report
   try {

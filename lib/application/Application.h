@@ -17,9 +17,12 @@ PUBLISHED_ENUM(TApplicationExceptionDlg, "aedOkCancelDialog", "aedOkMessageBox")
 // Replaces the exception report when set.
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
 
-// The exit status after an exception report that was refused, a failure while an earlier one
-// was being handled, or an exception that escaped the program's start-up steps.
+// The exit status after an exception that escaped the program's start-up steps and whose report
+// was answered OK.
 inline constexpr int FailureExitStatus = 217;
+// The exit status after a refused report (Cancel, Escape, the box closed) and after a failure
+// raised while an earlier one was being handled: these are no failures of the process.
+inline constexpr int RefusedExitStatus = 0;
 
 // Follows the application's forms: told of each form the application creates once it is made,
 // and of its leaving. Observers register before main, one object each, and stay.
@@ -57,7 +60,8 @@ class TApplication : public TComponent, public TFormHost {
 
   // Shows the main form, then runs loop passes until terminated.
   void Run();
-  // One loop pass: every pending event, then, unless terminated, one blocking wait.
+  // One loop pass: every pending event, then, unless terminated, one blocking wait. Once the
+  // terminated flag is set the pass dispatches nothing more, whatever is still pending.
   void RunLoopPass();
   void Terminate() override { terminated_ = true; }
   bool Terminated() const { return terminated_; }
@@ -67,6 +71,9 @@ class TApplication : public TComponent, public TFormHost {
   void ShowException(const Exception& e);
 
   TCustomForm* MainForm() const { return mainForm_; }
+  // For a program that replaces its main window: the main form stops being the main form, so
+  // that freeing it does not end the program, and the next form created becomes the main form.
+  void ReleaseMainForm() { mainForm_ = nullptr; }
   bool IsMainForm(const TCustomForm& form) const override { return &form == mainForm_; }
 
   // The application icon, "MAINICON", loaded at initialisation, and its two window images:

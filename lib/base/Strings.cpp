@@ -16,6 +16,20 @@ constexpr TPropInfo kStored[] = {
 constinit const TClassInfo TStrings::classInfo{
     .name = "TStrings", .parent = &TPersistent::classInfo, .storedProperties = kStored};
 
+void TStrings::Changed(TStringsChange::TKind kind, int index) {
+  if (updating_) {
+    changedWhileUpdating_ = true;
+    return;
+  }
+  if (changed_) changed_(*owner_, TStringsChange{kind, index});
+}
+
+void TStrings::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0 || !changedWhileUpdating_) return;
+  changedWhileUpdating_ = false;
+  Changed(TStringsChange::Reset);
+}
+
 void TStrings::CheckIndex(int index, int last) const {
   if (index < 0 || index > last)
     throw EStringListError(Format(msg::ListIndexError, {std::to_string(index)}));
@@ -30,35 +44,43 @@ int TStrings::Add(std::string_view s) {
   const auto at = sorted_ ? std::upper_bound(lines_.begin(), lines_.end(), s) : lines_.end();
   const int index = int(at - lines_.begin());
   lines_.emplace(at, s);
-  Changed();
+  Changed(TStringsChange::Inserted, index);
   return index;
 }
 
 void TStrings::Insert(int index, std::string_view s) {
   CheckIndex(index, Count());
+  if (sorted_) {
+    // A sorted list puts it where it belongs, as Add does.
+    Add(s);
+    return;
+  }
   lines_.emplace(lines_.begin() + index, s);
-  if (sorted_) std::stable_sort(lines_.begin(), lines_.end());
-  Changed();
+  Changed(TStringsChange::Inserted, index);
 }
 
 void TStrings::Delete(int index) {
   CheckIndex(index, Count() - 1);
   lines_.erase(lines_.begin() + index);
-  Changed();
+  Changed(TStringsChange::Deleted, index);
 }
 
 void TStrings::Put(int index, std::string_view s) {
   CheckIndex(index, Count() - 1);
   if (lines_[size_t(index)] == s) return;
   lines_[size_t(index)] = s;
-  if (sorted_) std::stable_sort(lines_.begin(), lines_.end());
-  Changed();
+  if (sorted_ && !std::is_sorted(lines_.begin(), lines_.end())) {
+    std::stable_sort(lines_.begin(), lines_.end());
+    Changed(TStringsChange::Reset);
+    return;
+  }
+  Changed(TStringsChange::Replaced, index);
 }
 
 void TStrings::Clear() {
   if (lines_.empty()) return;
   lines_.clear();
-  Changed();
+  Changed(TStringsChange::Reset);
 }
 
 int TStrings::IndexOf(std::string_view s) const {
@@ -95,7 +117,7 @@ void TStrings::SetStrings(std::span<const std::string> lines) {
   if (sorted_) std::stable_sort(replaced.begin(), replaced.end());
   if (replaced == lines_) return;
   lines_ = std::move(replaced);
-  Changed();
+  Changed(TStringsChange::Reset);
 }
 
 void TStrings::SetSorted(bool sorted) {
@@ -103,7 +125,7 @@ void TStrings::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (sorted_ && !std::is_sorted(lines_.begin(), lines_.end())) {
     std::stable_sort(lines_.begin(), lines_.end());
-    Changed();
+    Changed(TStringsChange::Reset);
   }
 }
 

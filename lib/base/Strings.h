@@ -9,14 +9,24 @@
 
 namespace classlib {
 
+// What changed in a list of strings: one string inserted, deleted or replaced at `index`, or
+// the whole list (Reset: sorted again, replaced, cleared, or a batch between BeginUpdate and
+// EndUpdate).
+struct TStringsChange {
+  enum TKind { Inserted, Deleted, Replaced, Reset };
+  TKind kind = Reset;
+  int index = 0;
+};
+
 // A list of strings: a memo's lines, a list box's items. A description stores it as the
 // property Strings of the list, a list value of strings ("Lines.Strings = ( 'a' 'b' )"), which
-// the list's own class reads. Whoever shows the list is told of every change.
+// the list's own class reads. Whoever shows the list is told of every change, and of what
+// changed, so that showing a long list that grows costs what the new string costs.
 class TStrings : public TPersistent {
   PUBLISHED_CLASS
  public:
   // `changed` runs on `owner` after every change of the list's content.
-  using TChangeHook = void (*)(TObject& owner);
+  using TChangeHook = void (*)(TObject& owner, const TStringsChange& change);
   TStrings() = default;
   TStrings(TObject& owner, TChangeHook changed) : owner_(&owner), changed_(changed) {}
 
@@ -44,14 +54,20 @@ class TStrings : public TPersistent {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
 
+  // Groups a batch of changes: whoever shows the list is told once, at the last EndUpdate, that
+  // the whole list changed (if anything did). Pairs nest.
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
+  bool Updating() const { return updating_ > 0; }
+
  private:
   void CheckIndex(int index, int last) const;
-  void Changed() {
-    if (changed_) changed_(*owner_);
-  }
+  void Changed(TStringsChange::TKind kind, int index = 0);
 
   std::vector<std::string> lines_;
   bool sorted_ = false;
+  int updating_ = 0;
+  bool changedWhileUpdating_ = false;
   TObject* owner_ = nullptr;
   TChangeHook changed_ = nullptr;
 };

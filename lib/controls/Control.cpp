@@ -1,5 +1,7 @@
 #include "controls/Control.h"
 
+#include "base/Strings.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -243,6 +245,11 @@ void TWinControl::Changed(TControlAspect aspect) {
   if (ComponentState().Contains(csDestroying)) return;
   TControl::Changed(aspect);
   if (handle_) handle_->Update(aspect);
+}
+
+void TWinControl::StringsChanged(const TStringsChange& change, TControlAspect whole) {
+  if (ComponentState().Contains(csDestroying)) return;
+  if (!handle_ || !handle_->ApplyStringsChange(change)) Changed(whole);
 }
 
 std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) {

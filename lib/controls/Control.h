@@ -57,7 +57,7 @@ class TControl : public TComponent {
   TColor Color() const { return color_; }
   void SetColor(TColor color) { Assign(color_, color, TControlAspect::Color); }
 
-  const std::string& Text() const { return text_; }
+  virtual const std::string& Text() const { return text_; }
   virtual void SetText(std::string_view text);
 
   TWinControl* Parent() const { return parent_; }
@@ -81,7 +81,8 @@ class TControl : public TComponent {
   // Events report what the program or the user did, not what reading a description set up:
   // handlers must not run on a form whose fields are not all set yet.
   bool Loading() const { return ComponentState().Contains(csLoading); }
-  std::string text_;
+  // Mutable for controls whose text is made from other state when asked for (a memo's lines).
+  mutable std::string text_;
 
  private:
   friend class TWinControl;
@@ -137,6 +138,9 @@ class TWinControl : public TControl {
 
  protected:
   void Changed(TControlAspect aspect) override;
+  // Part of a list of strings the control shows changed: the handle applies that change, or
+  // else takes the whole list again (`whole`).
+  void StringsChanged(const TStringsChange& change, TControlAspect whole);
   // Makes this control's realisation; controls that have none answer null.
   virtual std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet);
 

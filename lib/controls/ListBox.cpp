@@ -35,9 +35,9 @@ void TListBox::Loaded() {
   SetItemIndex(itemIndex_);
 }
 
-void TListBox::ItemsChanged(TObject& object) {
+void TListBox::ItemsChanged(TObject& object, const TStringsChange& change) {
   auto& listBox = static_cast<TListBox&>(object);
-  listBox.Changed(TControlAspect::Items);
+  listBox.StringsChanged(change, TControlAspect::Items);
   if (listBox.itemIndex_ >= listBox.items_.Count() && !listBox.Loading())
     listBox.SetItemIndex(-1);
   else

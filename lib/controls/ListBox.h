@@ -29,7 +29,7 @@ class TListBox : public TWinControl {
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 
  private:
-  static void ItemsChanged(TObject& listBox);
+  static void ItemsChanged(TObject& listBox, const TStringsChange& change);
 
   TStrings items_;
   int32_t itemIndex_ = -1;

@@ -23,10 +23,18 @@ const TClassRegistration kRegistration(TMemo::classInfo);
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner), lines_(*this, &TMemo::LinesChanged) {}
 
-void TMemo::LinesChanged(TObject& object) {
+const std::string& TMemo::Text() const {
+  if (textStale_) {
+    text_ = lines_.Text();
+    textStale_ = false;
+  }
+  return text_;
+}
+
+void TMemo::LinesChanged(TObject& object, const TStringsChange& change) {
   auto& memo = static_cast<TMemo&>(object);
-  memo.text_ = memo.lines_.Text();
-  if (!memo.edited_) memo.Changed(TControlAspect::Text);
+  memo.textStale_ = true;
+  if (!memo.edited_) memo.StringsChanged(change, TControlAspect::Text);
   if (!memo.Loading()) memo.onChange_(&memo);
 }
 

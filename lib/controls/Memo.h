@@ -15,6 +15,9 @@ class TMemo : public TWinControl {
   explicit TMemo(TComponent* owner);
 
   TStrings* Lines() { return &lines_; }
+  // The lines joined by line breaks, joined when asked for after a change: a memo that grows by
+  // a line costs the line, not the whole text.
+  const std::string& Text() const override;
   void SetText(std::string_view text) override { lines_.SetText(text); }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v) { Assign(readOnly_, v, TControlAspect::Style); }
@@ -32,9 +35,10 @@ class TMemo : public TWinControl {
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 
  private:
-  static void LinesChanged(TObject& memo);
+  static void LinesChanged(TObject& memo, const TStringsChange& change);
 
   TStrings lines_;
+  mutable bool textStale_ = false;
   bool readOnly_ = false;
   bool wordWrap_ = true;
   TScrollStyle scrollBars_ = ssNone;

@@ -1,9 +1,7 @@
 #include "controls/Timer.h"
 
-#include <glib.h>
-
 #include "base/ClassRegistry.h"
-#include "base/ExceptionHook.h"
+#include "base/GuardedSource.h"
 
 namespace classlib {
 
@@ -53,20 +51,13 @@ void TTimer::Restart() {
   source_ = 0;
   // While reading, the handler and the interval may still change.
   if (!enabled_ || interval_ == 0 || !onTimer_ || ComponentState().Contains(csLoading)) return;
-  source_ =
-      g_timeout_add_full(G_PRIORITY_DEFAULT, guint(interval_), &TTimer::Elapsed, this, nullptr);
+  // The handler may stop or restart the timer, or free it: its source then is gone already, and
+  // the answer is not used.
+  source_ = TGuardedSource<&TTimer::Elapsed, G_SOURCE_CONTINUE>::Timeout(*this, guint(interval_));
 }
 
-int TTimer::Elapsed(void* data) noexcept {
-  auto* timer = static_cast<TTimer*>(data);
-  try {
-    timer->onTimer_(timer);
-  } catch (...) {
-    HandleCaughtException(timer);
-  }
-  // The handler may have stopped or restarted the timer, or freed it: its source then is gone
-  // already, and the answer is not used.
-  return G_SOURCE_CONTINUE;
+void TTimer::Elapsed() {
+  onTimer_(this);
 }
 
 }  // namespace classlib

@@ -5,9 +5,10 @@
 namespace classlib {
 
 // Runs OnTimer every Interval milliseconds while it is enabled, on the main loop the program
-// already runs: no thread. An exception from OnTimer is reported like one from any handler, and
-// the timer goes on. A timer that is disabled, has no handler or an interval of 0 asks the loop
-// for nothing.
+// already runs: no thread. The first tick comes one interval after the start. An exception from
+// OnTimer is reported like one from any handler, and the timer goes on; while a report is open
+// the timer skips its ticks. A timer that is disabled, has no handler or an interval of 0 asks the
+// loop for nothing.
 class TTimer : public TComponent {
   PUBLISHED_CLASS
  public:
@@ -29,7 +30,9 @@ class TTimer : public TComponent {
 
  private:
   void Restart();
-  static int Elapsed(void* timer) noexcept;
+  void Elapsed();
+  template <auto, int>
+  friend struct TGuardedSource;
 
   int32_t interval_ = 1000;
   bool enabled_ = true;

@@ -27,6 +27,7 @@ class TListBox;
 class TTrackBar;
 class TProgressBar;
 struct TIconImage;
+struct TStringsChange;
 
 // What changed on a control, for its handle to bring the widget up to date.
 // State is what the user changes besides the text (a check mark, a slider's place, the picked
@@ -55,6 +56,10 @@ class TControlHandle {
   // native window gives up its resources on screen here, all in one step, so that each child
   // then leaves without work on screen that would grow with the number of its siblings.
   virtual void ReleaseBeforeChildren() {}
+  // Part of the control's list of strings changed (a list box's items, a memo's lines). A
+  // handle that brings its widget up to date with that change alone answers true; otherwise the
+  // control has it take the whole list again.
+  virtual bool ApplyStringsChange(const TStringsChange& /*change*/) { return false; }
 };
 
 struct TScreenInfo {
@@ -87,8 +92,10 @@ class TWidgetSet {
   virtual std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) = 0;
 
-  // Dispatches every pending event without blocking.
-  virtual void ProcessPendingEvents() = 0;
+  // Dispatches every pending event without blocking, until none is pending or `stop` is set: a
+  // source that is always ready (a busy timer, the toolkit's idle work on a long text) cannot
+  // keep a program that has been told to end from ending.
+  virtual void ProcessPendingEvents(const bool& stop) = 0;
   // Sleeps until one event arrives and dispatches it.
   virtual void WaitForEvent() = 0;
 

@@ -60,7 +60,7 @@ std::optional<std::string> DoubleText(uint64_t bits) {
 }
 
 std::optional<std::string> ExtendedText(uint64_t significand, uint16_t signAndExponent) {
-  const double value = classlib::ExtendedToDouble(significand, signAndExponent);
+  const double value = classlib::ExtendedToNearestDouble(significand, signAndExponent);
   if (std::isnan(value)) return std::nullopt;
   const TExtendedBits usual = DoubleToExtended(value);
   if (usual.significand != significand || usual.signAndExponent != signAndExponent)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Guarded.h"
 #include "gtk2/Gtk2Colors.h"
-#include "gtk2/Guard.h"
 
 namespace classlib {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Guarded.h"
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2WindowIcon.h"
-#include "gtk2/Guard.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {

@@ -38,6 +38,37 @@ void TGtk2ListBoxHandle::UpdateItems() {
   assigning_ = false;
 }
 
+bool TGtk2ListBoxHandle::ApplyStringsChange(const TStringsChange& change) {
+  const std::vector<std::string>& items = listBox_.Items()->Lines();
+  GtkTreeModel* model = GTK_TREE_MODEL(store_);
+  const int rows = gtk_tree_model_iter_n_children(model, nullptr);
+  const int expected = change.kind == TStringsChange::Inserted  ? rows + 1
+                       : change.kind == TStringsChange::Deleted ? rows - 1
+                                                                : rows;
+  if (change.kind == TStringsChange::Reset || expected != int(items.size()) || change.index < 0)
+    return false;
+  assigning_ = true;
+  GtkTreeIter row;
+  switch (change.kind) {
+    case TStringsChange::Inserted:
+      gtk_list_store_insert_with_values(store_, &row, change.index, 0,
+                                        items[size_t(change.index)].c_str(), -1);
+      break;
+    case TStringsChange::Deleted:
+      if (gtk_tree_model_iter_nth_child(model, &row, nullptr, change.index))
+        gtk_list_store_remove(store_, &row);
+      break;
+    case TStringsChange::Replaced:
+      if (gtk_tree_model_iter_nth_child(model, &row, nullptr, change.index))
+        gtk_list_store_set(store_, &row, 0, items[size_t(change.index)].c_str(), -1);
+      break;
+    case TStringsChange::Reset:
+      break;
+  }
+  assigning_ = false;
+  return true;
+}
+
 void TGtk2ListBoxHandle::UpdateState() {
   assigning_ = true;
   const int index = listBox_.ItemIndex();

@@ -13,6 +13,9 @@ class TGtk2ListBoxHandle : public TGtk2ControlHandle {
   explicit TGtk2ListBoxHandle(TListBox& listBox);
   ~TGtk2ListBoxHandle() override;
 
+  // A string added, inserted, deleted or replaced changes its row alone.
+  bool ApplyStringsChange(const TStringsChange& change) override;
+
  protected:
   void UpdateItems() override;
   void UpdateState() override;

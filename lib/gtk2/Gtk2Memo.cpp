@@ -15,18 +15,84 @@ TGtk2MemoHandle::TGtk2MemoHandle(TMemo& memo)
   Connect<&TGtk2MemoHandle::Changed>(buffer_, "changed", *this);
 }
 
-void TGtk2MemoHandle::UpdateText() {
-  // A caret at the end stays there, and in view: a log that grows shows its last lines.
+template <class Edit>
+void TGtk2MemoHandle::Assign(Edit&& edit) {
   GtkTextIter caret, end;
   gtk_text_buffer_get_iter_at_mark(buffer_, &caret, gtk_text_buffer_get_insert(buffer_));
   const bool atEnd = gtk_text_iter_is_end(&caret);
   assigning_ = true;
-  gtk_text_buffer_set_text(buffer_, memo_.Text().data(), gint(memo_.Text().size()));
+  edit();
   assigning_ = false;
   if (!atEnd) return;
   gtk_text_buffer_get_end_iter(buffer_, &end);
   gtk_text_buffer_place_cursor(buffer_, &end);
   gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(view_), gtk_text_buffer_get_insert(buffer_));
+}
+
+void TGtk2MemoHandle::UpdateText() {
+  Assign([&] {
+    const std::string& text = memo_.Text();
+    gtk_text_buffer_set_text(buffer_, text.data(), gint(text.size()));
+  });
+}
+
+bool TGtk2MemoHandle::ApplyStringsChange(const TStringsChange& change) {
+  const std::vector<std::string>& lines = memo_.Lines()->Lines();
+  const int count = int(lines.size());
+  // The view holds the lines joined by line breaks: as many lines as the memo (one, empty, for
+  // none), unless a string holds a line break of its own, which the whole text then shows.
+  const int before = change.kind == TStringsChange::Inserted  ? count - 1
+                     : change.kind == TStringsChange::Deleted ? count + 1
+                                                              : count;
+  if (change.kind == TStringsChange::Reset || change.index < 0 || before < 1 ||
+      gtk_text_buffer_get_line_count(buffer_) != before)
+    return false;
+  const std::string* line =
+      change.kind == TStringsChange::Deleted ? nullptr : &lines[size_t(change.index)];
+  if (line && line->find_first_of("\r\n") != std::string::npos) return false;
+  Assign([&] {
+    GtkTextIter from, to;
+    switch (change.kind) {
+      case TStringsChange::Inserted:
+        if (change.index < before) {
+          // Before the line now at that place: the line and its break.
+          gtk_text_buffer_get_iter_at_line(buffer_, &from, change.index);
+          const std::string text = *line + '\n';
+          gtk_text_buffer_insert(buffer_, &from, text.data(), gint(text.size()));
+        } else {
+          // After the last line: a break and the line.
+          gtk_text_buffer_get_end_iter(buffer_, &from);
+          const std::string text = '\n' + *line;
+          gtk_text_buffer_insert(buffer_, &from, text.data(), gint(text.size()));
+        }
+        break;
+      case TStringsChange::Deleted:
+        if (count == 0) {
+          gtk_text_buffer_get_bounds(buffer_, &from, &to);
+        } else if (change.index < count) {
+          // The line and the break after it.
+          gtk_text_buffer_get_iter_at_line(buffer_, &from, change.index);
+          gtk_text_buffer_get_iter_at_line(buffer_, &to, change.index + 1);
+        } else {
+          // The last line and the break before it.
+          gtk_text_buffer_get_iter_at_line(buffer_, &from, change.index - 1);
+          gtk_text_iter_forward_to_line_end(&from);
+          gtk_text_buffer_get_end_iter(buffer_, &to);
+        }
+        gtk_text_buffer_delete(buffer_, &from, &to);
+        break;
+      case TStringsChange::Replaced:
+        gtk_text_buffer_get_iter_at_line(buffer_, &from, change.index);
+        to = from;
+        if (!gtk_text_iter_ends_line(&to)) gtk_text_iter_forward_to_line_end(&to);
+        gtk_text_buffer_delete(buffer_, &from, &to);
+        gtk_text_buffer_insert(buffer_, &from, line->data(), gint(line->size()));
+        break;
+      case TStringsChange::Reset:
+        break;
+    }
+  });
+  return true;
 }
 
 void TGtk2MemoHandle::UpdateStyle() {

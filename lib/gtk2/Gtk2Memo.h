@@ -12,6 +12,9 @@ class TGtk2MemoHandle : public TGtk2ControlHandle {
  public:
   explicit TGtk2MemoHandle(TMemo& memo);
 
+  // A line added, inserted, deleted or replaced changes that line of the view alone.
+  bool ApplyStringsChange(const TStringsChange& change) override;
+
  protected:
   void UpdateText() override;
   void UpdateStyle() override;
@@ -19,6 +22,10 @@ class TGtk2MemoHandle : public TGtk2ControlHandle {
 
  private:
   void Changed();
+  // Runs `edit` on the buffer as the program's change, not the user's; a caret at the end
+  // stays there, and in view: a log that grows shows its last lines.
+  template <class Edit>
+  void Assign(Edit&& edit);
 
   TMemo& memo_;
   GtkWidget* view_;

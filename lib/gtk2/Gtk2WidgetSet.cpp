@@ -159,8 +159,8 @@ std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TProgressBar& progr
   return std::make_unique<TGtk2ProgressBarHandle>(progressBar);
 }
 
-void TGtk2WidgetSet::ProcessPendingEvents() {
-  while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+void TGtk2WidgetSet::ProcessPendingEvents(const bool& stop) {
+  while (!stop && g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }
 
 void TGtk2WidgetSet::WaitForEvent() {

@@ -28,7 +28,7 @@ class TGtk2WidgetSet : public TWidgetSet {
   std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) override;
   std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) override;
 
-  void ProcessPendingEvents() override;
+  void ProcessPendingEvents(const bool& stop) override;
   void WaitForEvent() override;
 
   TScreenInfo ScreenInfo() override;

@@ -4,11 +4,12 @@
 // own member functions; the trampoline that GTK calls runs that member, whole, inside the
 // exception barrier, with the handle's sender (its control) as the object that raised what
 // escapes. No body of a signal handler can run outside the barrier: the member is only ever
-// called from here.
+// called from here. Loop sources are guarded the same way (base/GuardedSource.h).
 
 #include <glib-object.h>
 
-#include "gtk2/Guard.h"
+#include "base/Guarded.h"
+#include "base/GuardedSource.h"
 
 namespace classlib {
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "application/Application.h"
-#include "gtk2/Guard.h"
+#include "base/GuardedSource.h"
 
 namespace classlib {
 
@@ -25,7 +25,7 @@ TTextWatch::TTextWatch(std::string path, TReporter& report, std::function<void()
   g_object_unref(file);
   Arm();
   if (!monitor_) report_.Say(std::string("cannot watch ").append(path_));
-  poll_ = g_timeout_add(500, &TTextWatch::Poll, this);
+  poll_ = TGuardedSource<&TTextWatch::Poll, G_SOURCE_CONTINUE>::Timeout(*this, 500);
 }
 
 TTextWatch::~TTextWatch() {
@@ -81,7 +81,8 @@ void TTextWatch::Due(GFileMonitorEvent event) {
       event == G_FILE_MONITOR_EVENT_MOVED_IN || event == G_FILE_MONITOR_EVENT_DELETED)
     writing_ = false;
   if (pending_) g_source_remove(pending_);
-  pending_ = g_timeout_add(writing_ ? 2000 : 100, &TTextWatch::Saved, this);
+  pending_ =
+      TGuardedSource<&TTextWatch::Saved, G_SOURCE_REMOVE>::Timeout(*this, writing_ ? 2000 : 100);
 }
 
 void TTextWatch::Changed(GFile* file, GFile* other, GFileMonitorEvent event) {
@@ -94,35 +95,26 @@ void TTextWatch::Changed(GFile* file, GFile* other, GFileMonitorEvent event) {
   Due(event);
 }
 
-gboolean TTextWatch::Poll(gpointer self) noexcept {
-  auto& watch = *static_cast<TTextWatch*>(self);
-  Guarded(watch.Sender(), [&] {
-    // The folder its path names is another one now (or none, or one again), or the one watched
-    // went: watch the one there is. A folder made again may have the inode of the one removed,
-    // and events can be lost while it is watched anew: a file that is not the one told last is
-    // told, whatever the events said.
-    if (watch.lost_ || watch.FolderIdentity() != watch.armedOn_) watch.Arm();
-    if (watch.FileIdentity() != watch.told_ && !watch.pending_) watch.Due();
-  });
-  return G_SOURCE_CONTINUE;
+void TTextWatch::Poll() {
+  // The folder its path names is another one now (or none, or one again), or the one watched
+  // went: watch the one there is. A folder made again may have the inode of the one removed, and
+  // events can be lost while it is watched anew: a file that is not the one told last is told,
+  // whatever the events said.
+  if (lost_ || FolderIdentity() != armedOn_) Arm();
+  if (FileIdentity() != told_ && !pending_) Due();
 }
 
-gboolean TTextWatch::Saved(gpointer self) noexcept {
-  auto& watch = *static_cast<TTextWatch*>(self);
-  watch.pending_ = 0;
-  Guarded(watch.Sender(), [&] {
-    watch.told_ = watch.FileIdentity();
-    if (!watch.told_) {
-      // A file being replaced is missing for a moment; one that stays away is said to be gone.
-      if (!watch.gone_)
-        watch.report_.Say(std::string(watch.path_).append(" is gone; waiting for it to come back"));
-      watch.gone_ = true;
-      return;
-    }
-    watch.gone_ = false;
-    watch.saved_();
-  });
-  return G_SOURCE_REMOVE;
+void TTextWatch::Saved() {
+  pending_ = 0;
+  told_ = FileIdentity();
+  if (!told_) {
+    // A file being replaced is missing for a moment; one that stays away is said to be gone.
+    if (!gone_) report_.Say(std::string(path_).append(" is gone; waiting for it to come back"));
+    gone_ = true;
+    return;
+  }
+  gone_ = false;
+  saved_();
 }
 
 }  // namespace classlib

@@ -21,7 +21,8 @@ namespace classlib {
 // the save (two seconds while a writer still holds the file open, so that a save written in parts
 // is whole). The folder is watched by its path: renamed away, removed or made again, it is found
 // again within a second; a file that is gone is said to be so, once, through the reporter.
-// Whatever `saved` raises goes to the application's exception handling.
+// Whatever `saved` raises goes to the application's exception handling; while an exception
+// report is open the watch holds, and tells the save once the report is answered.
 class TTextWatch {
  public:
   TTextWatch(std::string path, TReporter& report, std::function<void()> saved);
@@ -46,8 +47,10 @@ class TTextWatch {
   void Due(GFileMonitorEvent event = G_FILE_MONITOR_EVENT_CREATED);
   void Changed(GFile* file, GFile* other, GFileMonitorEvent event);
   friend struct TGuardedSignal<&TTextWatch::Changed>;
-  static gboolean Poll(gpointer self) noexcept;
-  static gboolean Saved(gpointer self) noexcept;
+  void Poll();
+  void Saved();
+  template <auto, gboolean>
+  friend struct TGuardedSource;
 
   std::string path_;
   std::string name_;

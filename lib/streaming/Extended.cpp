@@ -1,6 +1,7 @@
 #include "streaming/Extended.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 namespace classlib {
@@ -20,7 +21,7 @@ uint64_t ShiftRightRounded(uint64_t value, int shift) {
 
 }  // namespace
 
-double ExtendedToDouble(uint64_t significand, uint16_t signAndExponent) {
+double ExtendedToNearestDouble(uint64_t significand, uint16_t signAndExponent) {
   const bool negative = signAndExponent & 0x8000;
   const int exponent = signAndExponent & 0x7FFF;
   const uint64_t sign = negative ? uint64_t(1) << 63 : 0;
@@ -55,6 +56,12 @@ double ExtendedToDouble(uint64_t significand, uint16_t signAndExponent) {
     bits = sign | ShiftRightRounded(significand, 11 + (-1022 - e));
   }
   return std::bit_cast<double>(bits);
+}
+
+double ExtendedToDouble(uint64_t significand, uint16_t signAndExponent) {
+  const double value = ExtendedToNearestDouble(significand, signAndExponent);
+  // Zeros are in range; anything else must be a normal double.
+  return value == 0 || std::isnormal(value) ? value : 0.0;
 }
 
 }  // namespace classlib

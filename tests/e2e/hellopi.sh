@@ -355,9 +355,11 @@ case_start_up_report_answers() {
   local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
   run_noform Escape
-  expect_eq "Escape in the start-up report ends with status 217" "$STATUS" 217
+  expect_eq "Escape in the start-up report ends with status 0" "$STATUS" 0
+  run_noform alt+c
+  expect_eq "Cancel in the start-up report ends with status 0" "$STATUS" 0
   run_noform close
-  expect_eq "closing the start-up report ends with status 217" "$STATUS" 217
+  expect_eq "closing the start-up report ends with status 0" "$STATUS" 0
 }
 
 run_cases

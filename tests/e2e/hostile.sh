@@ -44,7 +44,7 @@ case_unset_field_reported_and_the_loop_goes_on() {
   expect_eq "unset field: closes with status 0" "$STATUS" 0
 }
 
-# Refusing the report ends the program with the failure status: the Cancel button (its
+# Refusing the report ends the program with status 0, no failure status: the Cancel button (its
 # mnemonic), Escape, or the window manager's close.
 case_unset_field_report_refused() {
   local PID WIN STATUS BOX answer
@@ -53,7 +53,7 @@ case_unset_field_report_refused() {
     click_from_outside "$WIN"
     answer_box "$BOX" "$answer"
     wait_exit "$PID"
-    expect_eq "unset field: the report answered with $answer ends with status 217" "$STATUS" 217
+    expect_eq "unset field: the report answered with $answer ends with status 0" "$STATUS" 0
   done
 }
 

@@ -278,7 +278,7 @@ void AnswerWith(guint key, TSeenBox* seen) {
   static TSeenBox* box;
   answerKey = key;
   box = seen;
-  g_timeout_add(
+  TestTimeout(
       10,
       [](gpointer) -> gboolean {
         GtkWidget* dialog = FindMessageBox();

@@ -1,6 +1,6 @@
 // Exception reports: a failing handler shows the box and the loop goes on after OK; Cancel ends
-// the process with the failure status; EAbort is silent; a failure that escapes the program's
-// steps is reported and ends the process with the failure status.
+// the process with status 0; EAbort is silent; a failure that escapes the program's steps is
+// reported and ends the process with the failure status after OK, with status 0 after Cancel.
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
@@ -14,11 +14,12 @@
 #include "GuiTestSupport.h"
 #include "StreamBuilder.h"
 #include "application/Application.h"
+#include "application/Startup.h"
 #include "base/DebugLog.h"
+#include "base/Guarded.h"
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
 #include "gtk2/Gtk2ControlHandle.h"
-#include "gtk2/Guard.h"
 #include "streaming/DescriptionLoading.h"
 
 using namespace classlib;
@@ -101,14 +102,14 @@ class ExceptionReport : public testing::Test {
   void InLoop(std::function<void()> action) {
     static std::function<void()> pending;
     pending = std::move(action);
-    g_timeout_add(
+    TestTimeout(
         20,
         [](gpointer) -> gboolean {
           pending();
           return FALSE;
         },
         nullptr);
-    g_timeout_add(
+    TestTimeout(
         400,
         [](gpointer) -> gboolean {
           Application->Terminate();
@@ -141,7 +142,7 @@ void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle,
   };
   static Answer answer;
   answer = {key, modifiers, seenText, seenTitle};
-  g_timeout_add(
+  TestTimeout(
       10,
       [](gpointer) -> gboolean {
         GtkWidget* box = FindMessageBox();
@@ -215,7 +216,7 @@ TEST_F(ExceptionReport, WhateverACallbackThrowsReachesTheReport) {
 TEST_F(ExceptionReport, AbortIsSilent) {
   static bool boxSeen;
   boxSeen = false;
-  const guint watch = g_timeout_add(
+  const guint watch = TestTimeout(
       5,
       [](gpointer) -> gboolean {
         if (FindMessageBox()) boxSeen = true;
@@ -230,26 +231,48 @@ TEST_F(ExceptionReport, AbortIsSilent) {
   EXPECT_EQ(FaultForm->count, 1);
 }
 
-// Alt+C is the Cancel button's mnemonic: it presses that button and no other.
-TEST_F(ExceptionReport, CancelEndsTheProcessWithTheFailureStatus) {
-  EXPECT_EXIT(
-      {
-        AnswerBoxWith(GDK_c, nullptr, nullptr, GDK_MOD1_MASK);
-        ClickInLoop(FaultForm->FailButton);
-        std::exit(0);  // not reached when the report ends the process
-      },
-      testing::ExitedWithCode(217), "");
+// Marks, on standard error, that the exit procedures ran before the process ended.
+void NoteExitProcedures() {
+  AddExitProc([] { std::fputs("exit procedures ran\n", stderr); });
 }
 
-// Escape closes the box without choosing OK: that refuses, as Cancel does.
-TEST_F(ExceptionReport, EscapeEndsTheProcessWithTheFailureStatus) {
+// Refusing the report is no failure of the process: it ends with status 0, after the exit
+// procedures and the library's shut-down. Alt+C is the Cancel button's mnemonic: it presses
+// that button and no other; Escape closes the box without choosing OK, which refuses too.
+TEST_F(ExceptionReport, RefusingTheReportEndsTheProcessWithStatusZero) {
+  const struct {
+    const char* name;
+    guint key;
+    GdkModifierType modifiers;
+  } answers[] = {{"Cancel", GDK_c, GDK_MOD1_MASK}, {"Escape", GDK_Escape, GdkModifierType(0)}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    EXPECT_EXIT(
+        {
+          NoteExitProcedures();
+          AnswerBoxWith(answer.key, nullptr, nullptr, answer.modifiers);
+          ClickInLoop(FaultForm->FailButton);
+          std::exit(3);  // not reached when the report ends the process
+        },
+        testing::ExitedWithCode(0), "exit procedures ran");
+  }
+}
+
+// A failure raised while an earlier one is being handled (here by the program's own
+// OnException, which fails in turn) ends the process at once with status 0, after its log line:
+// no report, and nothing more of the program runs.
+TEST_F(ExceptionReport, AFailureWhileHandlingOneEndsAtOnceWithStatusZero) {
   EXPECT_EXIT(
       {
-        AnswerBoxWith(GDK_Escape, nullptr, nullptr);
+        NoteExitProcedures();
+        Application->SetOnException([](TObject*, const Exception&) {
+          Guarded(FaultForm, [] { throw EReadError("again"); });
+        });
         ClickInLoop(FaultForm->FailButton);
-        std::exit(0);
+        std::exit(3);
       },
-      testing::ExitedWithCode(217), "");
+      testing::ExitedWithCode(0), "^$");
+  EXPECT_NE(Log().find("an exception was raised while handling one"), std::string::npos);
 }
 
 }  // namespace
@@ -262,17 +285,25 @@ constinit const TClassInfo TFaultForm::classInfo{.name = "TFaultForm",
 
 namespace {
 
-TEST(StartupFailure, MissingDescriptionIsReportedAndEndsWithTheFailureStatus) {
-  EXPECT_EXIT(
-      {
-        TResourceList empty;
-        SetResources(&empty);
-        RequireDerivedFormResource = true;
-        AnswerBoxWith(GDK_Return, nullptr, nullptr);
-        // The program's steps catch nothing: the failure escapes them.
-        []() noexcept { Application->CreateForm(Form1); }();
-      },
-      testing::ExitedWithCode(217), "");
+TEST(StartupFailure, MissingDescriptionIsReportedAndEndsWithTheFailureStatusAfterOk) {
+  const struct {
+    guint key;
+    int status;
+  } answers[] = {{GDK_Return, FailureExitStatus}, {GDK_Escape, 0}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.status);
+    EXPECT_EXIT(
+        {
+          NoteExitProcedures();
+          TResourceList empty;
+          SetResources(&empty);
+          RequireDerivedFormResource = true;
+          AnswerBoxWith(answer.key, nullptr, nullptr);
+          // The program's steps catch nothing: the failure escapes them.
+          []() noexcept { Application->CreateForm(Form1); }();
+        },
+        testing::ExitedWithCode(answer.status), "exit procedures ran");
+  }
 }
 
 TEST(StartupFailure, CreateFormClearsTheReferenceOnFailure) {

@@ -97,3 +97,22 @@ bool WaitForFocus(GtkWidget* window, double seconds) {
   }
   return true;
 }
+
+guint TestTimeout(guint milliseconds, GSourceFunc function, gpointer data) {
+  return g_timeout_add(milliseconds, function, data);
+}
+
+guint TestIdle(GSourceFunc function, gpointer data) {
+  return g_idle_add(function, data);
+}
+
+guint After(guint milliseconds, std::function<void()> action) {
+  return g_timeout_add_full(
+      G_PRIORITY_DEFAULT, milliseconds,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return FALSE;
+      },
+      new std::function<void()>(std::move(action)),
+      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}

@@ -30,3 +30,12 @@ std::vector<GtkWidget*> Children(GtkWidget* container);
 bool WaitForFocus(GtkWidget* window, double seconds = 10);
 // The visible message box of the program, or null.
 GtkWidget* FindMessageBox();
+
+// The test's own hand on the loop: `function` called with `data` every `milliseconds` (or when
+// nothing else is pending) until it answers FALSE. The library's own sources go through its
+// guarded source, whose header forbids these functions after it; a test's do not.
+guint TestTimeout(guint milliseconds, GSourceFunc function, gpointer data);
+guint TestIdle(GSourceFunc function, gpointer data);
+// Calls `action` once, `milliseconds` from now, from the loop; answers the source, which
+// g_source_remove takes back.
+guint After(guint milliseconds, std::function<void()> action);

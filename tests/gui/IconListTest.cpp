@@ -69,7 +69,7 @@ TEST_F(IconList, AGroupNamingAMissingImageFailsInitialisation) {
         TResourceList list;
         list.Add(RT_GROUP_ICON, "MAINICON", stream::IconGroup({{16, 99}}));
         SetResources(&list);
-        g_timeout_add(
+        TestTimeout(
             10,
             [](gpointer) -> gboolean {
               GtkWidget* box = FindMessageBox();

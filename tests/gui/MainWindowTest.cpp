@@ -200,7 +200,7 @@ TEST_F(MainWindow, ResizingKeepsControlsInPlaceWithoutScrollBars) {
 
 TEST_F(MainWindow, CloseRequestTerminatesTheApplicationAndKeepsTheWindow) {
   ShowAndWait();
-  g_timeout_add(
+  TestTimeout(
       50,
       [](gpointer w) -> gboolean {
         SendDelete(GTK_WIDGET(w));

@@ -57,25 +57,32 @@ for compiler in "$@"; do
   else
     echo "ok: $count headers compile on their own with $compiler ($("$compiler" --version | head -n 1))"
   fi
-  # Past the widget set's headers a raw signal connection does not compile, in any spelling;
-  # the same source without it does.
-  for raw in 'g_signal_connect(w, "clicked", nullptr, nullptr)' \
-    'g_signal_connect_data(w, "clicked", nullptr, nullptr, nullptr, GConnectFlags(0))' \
-    'auto connect = &g_signal_connect_object; (void)connect'; do
+  # Past the widget set's headers a raw signal connection does not compile, in any spelling, and
+  # past the guarded source's header a raw loop source does not; the same source without it
+  # does.
+  while IFS='|' read -r header raw; do
     for body in "$raw" "(void)w"; do
-      log=$(printf '#include "gtk2/Gtk2ControlHandle.h"\nvoid f(GtkWidget* w) { %s; }\n' "$body" |
+      log=$(printf '#include "%s"\nvoid f(gpointer w) { %s; }\n' "$header" "$body" |
         (cd "$source" && "$compiler" "${flags[@]}" -x c++ - 2>&1))
       status=$?
       if [ "$body" = "$raw" ] && { [ $status = 0 ] || ! grep -q poisoned <<<"$log"; }; then
-        echo "FAILED: a raw connection compiles with $compiler: $raw"
+        echo "FAILED: a raw callback compiles with $compiler after $header: $raw"
         failed=1
       elif [ "$body" != "$raw" ] && [ $status != 0 ]; then
-        echo "FAILED: the widget set's header alone does not compile with $compiler: $log"
+        echo "FAILED: $header alone does not compile with $compiler: $log"
         failed=1
       fi
     done
-  done
-  [ $failed = 0 ] && echo "ok: $compiler refuses a raw signal connection in the widget set"
+  done <<'RAW'
+gtk2/Gtk2ControlHandle.h|g_signal_connect(w, "clicked", nullptr, nullptr)
+gtk2/Gtk2ControlHandle.h|g_signal_connect_data(w, "clicked", nullptr, nullptr, nullptr, GConnectFlags(0))
+gtk2/Gtk2ControlHandle.h|auto connect = &g_signal_connect_object; (void)connect
+gtk2/Gtk2ControlHandle.h|g_timeout_add(10, nullptr, w)
+base/GuardedSource.h|g_timeout_add_full(0, 10, nullptr, w, nullptr)
+base/GuardedSource.h|g_idle_add(nullptr, w)
+base/GuardedSource.h|auto add = &g_timeout_add_seconds; (void)add
+RAW
+  [ $failed = 0 ] && echo "ok: $compiler refuses raw signal connections and loop sources"
 done
 [ $failed = 0 ] && [ -n "$stamp" ] && echo "$key" >"$stamp"
 exit $failed

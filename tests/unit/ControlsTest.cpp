@@ -242,13 +242,21 @@ INSTANTIATE_TEST_SUITE_P(Check, NewNames, testing::ValuesIn(kCheckCases),
 
 // --- string lists -------------------------------------------------------------------------------
 
+// Records what its list says changed, as "kind index" words.
+struct TChangeLog : TObject {
+  std::vector<std::string> changes;
+  static void Note(TObject& o, const TStringsChange& change) {
+    constexpr const char* kKinds[] = {"inserted", "deleted", "replaced", "reset"};
+    std::string word = kKinds[change.kind];
+    if (change.kind != TStringsChange::Reset) word += ' ' + std::to_string(change.index);
+    static_cast<TChangeLog&>(o).changes.push_back(word);
+  }
+};
+
+// Each change says what it changed, so that whoever shows the list changes that alone.
 TEST(Strings, AddInsertDeleteIndexAndTheWholeText) {
-  int changes = 0;
-  struct TOwner : TObject {
-    int* changes;
-  } owner;
-  owner.changes = &changes;
-  TStrings list(owner, [](TObject& o) { ++*static_cast<TOwner&>(o).changes; });
+  TChangeLog log;
+  TStrings list(log, &TChangeLog::Note);
   EXPECT_EQ(list.Add("b"), 0);
   EXPECT_EQ(list.Add("c"), 1);
   list.Insert(0, "a");
@@ -257,18 +265,61 @@ TEST(Strings, AddInsertDeleteIndexAndTheWholeText) {
   EXPECT_EQ(list.IndexOf("d"), -1);
   list.Delete(1);
   list.Put(0, "z");
+  list.Put(0, "z");
   EXPECT_EQ(list.Text(), "z\nc");
-  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(log.changes, (std::vector<std::string>{"inserted 0", "inserted 1", "inserted 0",
+                                                   "deleted 1", "replaced 0"}));
+  log.changes.clear();
   list.SetText("one\r\ntwo\n\nfour");
   EXPECT_EQ(list.Lines(), (std::vector<std::string>{"one", "two", "", "four"}));
   list.SetText(list.Text());
-  EXPECT_EQ(changes, 6) << "the same lines again change nothing";
+  EXPECT_EQ(log.changes, (std::vector<std::string>{"reset"}))
+      << "the same lines again change nothing";
   list.Clear();
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(changes, 7);
+  EXPECT_EQ(log.changes, (std::vector<std::string>{"reset", "reset"}));
   list.SetText("");
   EXPECT_EQ(list.Count(), 0);
+}
+
+// A batch between BeginUpdate and EndUpdate is told once, at the outermost EndUpdate, as a
+// change of the whole list; a batch that changed nothing is not told.
+TEST(Strings, ABatchIsToldOnceAtItsEnd) {
+  TChangeLog log;
+  TStrings list(log, &TChangeLog::Note);
+  list.BeginUpdate();
+  list.BeginUpdate();
+  for (int i = 0; i < 100; ++i) list.Add(std::to_string(i));
+  list.EndUpdate();
+  EXPECT_TRUE(log.changes.empty());
+  EXPECT_TRUE(list.Updating());
+  list.Delete(0);
+  list.EndUpdate();
+  EXPECT_EQ(log.changes, (std::vector<std::string>{"reset"}));
+  EXPECT_EQ(list.Count(), 99);
+  list.BeginUpdate();
+  list.EndUpdate();
+  list.EndUpdate();  // one too many changes nothing
+  EXPECT_EQ(log.changes.size(), 1u);
+  list.Add("x");
+  EXPECT_EQ(log.changes.back(), "inserted 99");
+}
+
+// A sorted list says where a string went; sorting again, or a replaced string that moves, is a
+// change of the whole list.
+TEST(Strings, ASortedListSaysWhereEachStringWent) {
+  TChangeLog log;
+  TStrings list(log, &TChangeLog::Note);
+  list.SetSorted(true);
+  list.Add("m");
+  list.Add("a");
+  list.Insert(0, "z");
+  list.Put(0, "b");
+  list.Put(0, "q");
+  EXPECT_EQ(list.Text(), "m\nq\nz");
+  EXPECT_EQ(log.changes, (std::vector<std::string>{"inserted 0", "inserted 0", "inserted 2",
+                                                   "replaced 0", "reset"}));
 }
 
 TEST(Strings, IndexesOutsideTheListAreErrors) {

@@ -22,6 +22,7 @@ TPreviewForm& TPreview::Show(const std::string& description) {
   std::optional<std::pair<int32_t, int32_t>> place;
   if (TCustomForm* shown = Application->MainForm()) {
     place.emplace(shown->Left(), shown->Top());
+    Application->ReleaseMainForm();
     delete shown;
   }
   auto resources = std::make_unique<TResourceList>();
