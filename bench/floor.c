@@ -7,6 +7,8 @@
  * from PNG files through gdk-pixbuf, as a GTK developer would usually write it. */
 #include <gtk/gtk.h>
 
+#include "raw-form.h"
+
 static const char* const kGreeting = "Hello Raspberry !!!";
 
 static void on_clicked(GtkButton* button, gpointer entry) {
@@ -39,31 +41,19 @@ static GdkPixbuf* icon_image(int side) {
 }
 #endif
 
-static gboolean on_delete(GtkWidget* window, GdkEvent* event, gpointer data) {
-  (void)window, (void)event, (void)data;
-  gtk_main_quit();
-  return TRUE;
-}
-
 int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(window), "Form1");
+  GtkWidget* window;
+  GtkWidget* layout = raw_form("Form1", &window);
   GList* icons = NULL;
   GdkPixbuf* small = icon_image(16);
   GdkPixbuf* large = icon_image(128);
   icons = g_list_append(g_list_append(icons, small), large);
   gtk_window_set_icon_list(GTK_WINDOW(window), icons);
   g_list_free(icons);
-  GtkWidget* vbox = gtk_vbox_new(FALSE, 0);
-  GtkWidget* scrolled = gtk_scrolled_window_new(NULL, NULL);
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_NEVER);
-  GtkWidget* layout = gtk_layout_new(NULL, NULL);
-  gtk_container_add(GTK_CONTAINER(window), vbox);
-  gtk_box_pack_start(GTK_BOX(vbox), scrolled, TRUE, TRUE, 0);
-  gtk_container_add(GTK_CONTAINER(scrolled), layout);
 
   GtkWidget* box = gtk_event_box_new();
+  gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
   GtkWidget* button = gtk_button_new_with_label("Button1");
   gtk_container_add(GTK_CONTAINER(box), button);
   gtk_widget_set_size_request(box, 75, 25);
@@ -76,9 +66,8 @@ int main(int argc, char** argv) {
   gtk_container_set_focus_chain(GTK_CONTAINER(layout), chain);
   g_list_free(chain);
   g_signal_connect(button, "clicked", G_CALLBACK(on_clicked), entry);
-  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), NULL);
 
-  gtk_widget_show_all(vbox);
+  gtk_widget_show_all(gtk_bin_get_child(GTK_BIN(window)));
   gtk_window_set_default_size(GTK_WINDOW(window), 320, 240);
   gtk_window_resize(GTK_WINDOW(window), 320, 240);
   gtk_window_move(GTK_WINDOW(window), 292, 184);

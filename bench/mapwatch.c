@@ -1,8 +1,9 @@
 /* mapwatch PROGRAM [ARGS...]: starts PROGRAM and watches the X server for its window "Form1"
- * to be mapped; takes the time from exec to the map in microseconds and, in KiB at that moment,
- * the program's peak resident memory (VmHWM) and its resident anonymous memory (RssAnon: heap,
- * stacks, private allocations) and file-backed memory (RssFile: pages of the executable, its
- * libraries and other mapped files). Then it closes the window through the window manager
+ * (or the title MAPWATCH_TITLE names) to be mapped; takes the time from exec to the map in
+ * microseconds and, in KiB at that moment, the program's peak resident memory (VmHWM) and its
+ * resident anonymous memory (RssAnon: heap, stacks, private allocations) and file-backed memory
+ * (RssFile: pages of the executable, its libraries and other mapped files). Then it closes the
+ * window through the window manager
  * (_NET_CLOSE_WINDOW) and waits for the program. Once the program has ended it prints those four
  * figures and the peak resident memory of the whole run (KiB) on one line.
  *
@@ -34,7 +35,8 @@ static long long now_us(void) {
 
 static int is_form1(Display* d, Window w) {
   char* name = NULL;
-  int yes = XFetchName(d, w, &name) && name && strcmp(name, "Form1") == 0;
+  const char* title = getenv("MAPWATCH_TITLE");
+  int yes = XFetchName(d, w, &name) && name && strcmp(name, title && *title ? title : "Form1") == 0;
   if (name) XFree(name);
   return yes;
 }

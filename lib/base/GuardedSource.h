@@ -30,9 +30,23 @@ struct TGuardedSource<Member, Answer> {
     return Answer;
   }
 
+  // The library's own deferred work, which runs none of the program's code and so does not
+  // hold while a report is open (a source that is always ready would keep the report's loop
+  // from sleeping).
+  static gboolean LibraryTrampoline(gpointer self) noexcept {
+    auto& owner = *static_cast<Owner*>(self);
+    Guarded(SenderOf(owner), [&] { (owner.*Member)(); });
+    return Answer;
+  }
+
   // Calls the member every `milliseconds` (or once, by `Answer`); answers the source's id.
   static guint Timeout(Owner& owner, guint milliseconds) {
     return g_timeout_add_full(G_PRIORITY_DEFAULT, milliseconds, &Trampoline, &owner, nullptr);
+  }
+  // Calls the member, library work, once the loop has nothing of a higher priority than
+  // `priority` to do.
+  static guint Idle(Owner& owner, int priority) {
+    return g_idle_add_full(priority, &LibraryTrampoline, &owner, nullptr);
   }
 
  private:

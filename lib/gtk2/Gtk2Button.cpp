@@ -8,6 +8,8 @@ TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
     : TGtk2ControlHandle(button, gtk_event_box_new(), gtk_button_new()),
       button_(button),
       gtkButton_(focusWidget_) {
+  // The box carries the button on the client area; it needs no window of its own to paint.
+  gtk_event_box_set_visible_window(GTK_EVENT_BOX(outer_), FALSE);
   gtk_container_add(GTK_CONTAINER(outer_), gtkButton_);
   gtk_button_set_use_underline(GTK_BUTTON(gtkButton_), TRUE);
   gtk_widget_show(gtkButton_);

@@ -7,7 +7,8 @@ namespace classlib {
 
 TGtk2ContainerHandle::TGtk2ContainerHandle(TWinControl& control, GtkWidget* outer)
     : TGtk2ControlHandle(control, outer, nullptr),
-      clientArea_(GTK_LAYOUT(gtk_layout_new(nullptr, nullptr))) {
+      clientArea_(GTK_LAYOUT(gtk_layout_new(nullptr, nullptr))),
+      focusChain_(GTK_CONTAINER(clientArea_), control) {
   GtkWidget* area = GTK_WIDGET(clientArea_);
   gtk_widget_set_can_focus(area, FALSE);
   gtk_widget_show(area);
@@ -24,7 +25,7 @@ void TGtk2ContainerHandle::UpdateColor() {
 }
 
 void TGtk2ContainerHandle::UpdateTabOrder() {
-  SetFocusChain(GTK_CONTAINER(clientArea_), control_);
+  focusChain_.Changed();
 }
 
 void TGtk2ContainerHandle::ClientAllocated(GtkAllocation* allocation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gtk2/FocusChain.h"
 #include "gtk2/Gtk2ControlHandle.h"
 
 namespace classlib {
@@ -26,6 +27,7 @@ class TGtk2ContainerHandle : public TGtk2ControlHandle {
   void ClientAllocated(GtkAllocation* allocation);
 
   GtkLayout* clientArea_;
+  TFocusChain focusChain_;
 };
 
 }  // namespace classlib

@@ -28,12 +28,28 @@ TGtk2ControlHandle::~TGtk2ControlHandle() {
 
 void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   layout_ = layout;
-  gtk_layout_put(layout_, outer_, control_.Left(), control_.Top());
+  Put();
   UpdateText();
   UpdateStyle();
   UpdateColor();
   UpdateItems();
   UpdateState();
+  UpdateBounds();
+  gtk_widget_set_sensitive(outer_, control_.Enabled());
+  if (control_.Visible()) gtk_widget_show(outer_);
+}
+
+void TGtk2ControlHandle::ReplaceOuter(GtkWidget* outer) {
+  GtkWidget* old = outer_;
+  g_object_ref_sink(outer);
+  g_object_set_data(G_OBJECT(outer), kControlKey, &control_);
+  if (old != focusWidget_) g_object_set_data(G_OBJECT(old), kControlKey, nullptr);
+  if (layout_ && gtk_widget_get_parent(old) == GTK_WIDGET(layout_))
+    gtk_container_remove(GTK_CONTAINER(layout_), old);
+  outer_ = outer;
+  g_object_unref(old);
+  if (!layout_) return;
+  Put();
   UpdateBounds();
   gtk_widget_set_sensitive(outer_, control_.Enabled());
   if (control_.Visible()) gtk_widget_show(outer_);
@@ -64,8 +80,22 @@ void TGtk2ControlHandle::Update(TControlAspect aspect) {
   }
 }
 
+void TGtk2ControlHandle::Put() {
+  gtk_layout_put(layout_, outer_, control_.Left(), control_.Top());
+  placed_ = {control_.Left(), control_.Top()};
+}
+
+void TGtk2ControlHandle::MoveToPlace() {
+  // The layout finds a child to move by going through its list of children: a move costs the
+  // number of siblings, and is made only when the place changed.
+  const std::pair place{control_.Left(), control_.Top()};
+  if (!layout_ || place == placed_) return;
+  gtk_layout_move(layout_, outer_, place.first, place.second);
+  placed_ = place;
+}
+
 void TGtk2ControlHandle::UpdateBounds() {
-  if (layout_) gtk_layout_move(layout_, outer_, control_.Left(), control_.Top());
+  MoveToPlace();
   gtk_widget_set_size_request(outer_, std::max(control_.Width(), 0),
                               std::max(control_.Height(), 0));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/Control.h"
@@ -42,6 +43,13 @@ class TGtk2ControlHandle : public TControlHandle {
   virtual void UpdateItems() {}
   virtual void UpdateTabOrder() {}
 
+  // Puts `outer` in the place of the outer widget: on the client area at the control's place,
+  // with its size, visibility and sensitivity. The old outer widget leaves the client area, and
+  // the handle lets go of it: a container that took it in keeps it, else it goes.
+  void ReplaceOuter(GtkWidget* outer);
+  // Moves the outer widget to the control's place on the client area, if it is not there.
+  void MoveToPlace();
+
   // Connects the member `Member` of the derived handle `self` to `signal` of `instance` (a
   // widget, or an object that belongs to one), guarded
   // (GuardedSignal.h); the handle disconnects it again before it destroys its widgets, so that
@@ -58,6 +66,10 @@ class TGtk2ControlHandle : public TControlHandle {
   GtkLayout* layout_ = nullptr;
 
  private:
+  void Put();
+
+  // Where the outer widget was last put or moved on the client area.
+  std::pair<int32_t, int32_t> placed_{0, 0};
   struct Connection {
     gpointer instance;
     gulong id;

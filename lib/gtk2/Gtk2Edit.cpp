@@ -18,7 +18,7 @@ TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
 }
 
 void TGtk2EditHandle::UpdateBounds() {
-  if (layout_) gtk_layout_move(layout_, outer_, edit_.Left(), edit_.Top());
+  MoveToPlace();
   const int width = std::max(edit_.Width(), 0);
   if (!edit_.AutoSize()) {
     gtk_widget_set_size_request(outer_, width, std::max(edit_.Height(), 0));

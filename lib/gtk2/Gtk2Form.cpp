@@ -15,7 +15,8 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       vbox_(gtk_vbox_new(FALSE, 0)),
       scrolled_(gtk_scrolled_window_new(nullptr, nullptr)),
-      layout_(gtk_layout_new(nullptr, nullptr)) {
+      layout_(gtk_layout_new(nullptr, nullptr)),
+      focusChain_(GTK_CONTAINER(layout_), form) {
   g_object_ref_sink(window_);
   gtk_container_add(GTK_CONTAINER(window_), vbox_);
   gtk_box_pack_start(GTK_BOX(vbox_), scrolled_, TRUE, TRUE, 0);
@@ -99,6 +100,7 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
 }
 
 void TGtk2FormHandle::Show() {
+  focusChain_.Flush();
   if (!shown_) {
     // Size first, then place, then show: no placement policy of the toolkit moves the window
     // and no size hints hold it.
@@ -171,7 +173,7 @@ void TGtk2FormHandle::UpdateStyle() {
 }
 
 void TGtk2FormHandle::UpdateFocusChain() {
-  SetFocusChain(GTK_CONTAINER(layout_), form_);
+  focusChain_.Changed();
 }
 
 void TGtk2FormHandle::UpdateIconList() {

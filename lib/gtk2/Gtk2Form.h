@@ -4,6 +4,7 @@
 
 #include "controls/CustomForm.h"
 #include "controls/WidgetSet.h"
+#include "gtk2/FocusChain.h"
 
 namespace classlib {
 
@@ -44,6 +45,7 @@ class TGtk2FormHandle : public TControlHandle {
   GtkWidget* vbox_;
   GtkWidget* scrolled_;
   GtkWidget* layout_;
+  TFocusChain focusChain_;
   int clientWidth_ = -1;
   int clientHeight_ = -1;
   bool shown_ = false;

@@ -7,23 +7,22 @@
 namespace classlib {
 
 TGtk2LabelHandle::TGtk2LabelHandle(TLabel& label)
-    : TGtk2ControlHandle(label, gtk_event_box_new(), nullptr),
-      label_(label),
-      gtkLabel_(gtk_label_new(nullptr)) {
-  gtk_container_add(GTK_CONTAINER(outer_), gtkLabel_);
+    : TGtk2ControlHandle(label, gtk_label_new(nullptr), nullptr), label_(label), gtkLabel_(outer_) {
   gtk_widget_show(gtkLabel_);
 }
 
 void TGtk2LabelHandle::UpdateBounds() {
-  if (layout_) gtk_layout_move(layout_, outer_, label_.Left(), label_.Top());
+  MoveToPlace();
   // A wrapping label breaks its lines at its width.
-  gtk_widget_set_size_request(gtkLabel_, label_.WordWrap() ? std::max(label_.Width(), 1) : -1, -1);
+  const int lineWidth = label_.WordWrap() ? std::max(label_.Width(), 1) : -1;
   if (label_.AutoSize()) {
     gtk_widget_set_size_request(outer_, -1, -1);
+    gtk_widget_set_size_request(gtkLabel_, lineWidth, -1);
     GtkRequisition natural;
     gtk_widget_size_request(outer_, &natural);
     label_.NaturalSize(natural.width, natural.height);
   }
+  if (outer_ != gtkLabel_) gtk_widget_set_size_request(gtkLabel_, lineWidth, -1);
   gtk_widget_set_size_request(outer_, std::max(label_.Width(), 0), std::max(label_.Height(), 0));
 }
 
@@ -42,8 +41,23 @@ void TGtk2LabelHandle::UpdateStyle() {
 }
 
 void TGtk2LabelHandle::UpdateColor() {
-  gtk_event_box_set_visible_window(GTK_EVENT_BOX(outer_), !IsThemeDefault(label_.Color()));
-  ApplyColor(outer_, label_.Color(), gtk_widget_modify_bg);
+  const bool coloured = !IsThemeDefault(label_.Color());
+  const bool boxed = outer_ != gtkLabel_;
+  if (coloured && !boxed) {
+    GtkWidget* box = gtk_event_box_new();
+    g_object_ref(gtkLabel_);
+    if (GtkWidget* parent = gtk_widget_get_parent(gtkLabel_))
+      gtk_container_remove(GTK_CONTAINER(parent), gtkLabel_);
+    gtk_container_add(GTK_CONTAINER(box), gtkLabel_);
+    ReplaceOuter(box);
+    g_object_unref(gtkLabel_);
+  } else if (!coloured && boxed) {
+    g_object_ref(gtkLabel_);
+    gtk_container_remove(GTK_CONTAINER(outer_), gtkLabel_);
+    ReplaceOuter(gtkLabel_);
+    g_object_unref(gtkLabel_);
+  }
+  if (coloured) ApplyColor(outer_, label_.Color(), gtk_widget_modify_bg);
 }
 
 }  // namespace classlib

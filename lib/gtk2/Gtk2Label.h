@@ -5,8 +5,9 @@
 
 namespace classlib {
 
-// A label: a GtkLabel in a GtkEventBox, which paints the label's colour when it has one and is
-// otherwise see-through.
+// A label: a GtkLabel, which has no window of its own and costs its parent nothing but its
+// drawing. A label with a colour of its own lies in a GtkEventBox with a window, which paints
+// it; given the theme's colour back, it leaves the box again.
 class TGtk2LabelHandle : public TGtk2ControlHandle {
  public:
   explicit TGtk2LabelHandle(TLabel& label);

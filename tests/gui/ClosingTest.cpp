@@ -1,5 +1,5 @@
-// Freeing a shown form frees its controls in time linear in their number: four times the
-// controls take about four times as long, never sixteen.
+// Freeing a shown form frees its controls, and adding labels to a shown form shows them, in time
+// linear in their number: four times the controls take about four times as long, never sixteen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "application/Application.h"
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
+#include "controls/Label.h"
 #include "gtk2/Gtk2Form.h"
 
 using namespace classlib;
@@ -41,18 +42,47 @@ double SecondsToFree(int count) {
 }
 
 TEST(Closing, FreeingAShownFormCostsTimeLinearInItsControls) {
-  constexpr int small = 1000, big = 4000;
-  double a = 1e9, b = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    a = std::min(a, SecondsToFree(small));
-    b = std::min(b, SecondsToFree(big));
+  const TScaling t = BestOfThree(SecondsToFree, 1000, 4000);
+  // Linear gives 4; a pass over the siblings per control gives 16.
+  EXPECT_LT(t.Ratio(), 8) << t.small << " s for 1000, " << t.big << " s for 4000";
+  RecordProperty("seconds_1000", std::to_string(t.small));
+  RecordProperty("seconds_4000", std::to_string(t.big));
+  std::printf("freeing 1000 controls: %.4f s, 4000: %.4f s\n", t.small, t.big);
+}
+
+// A shown form, then `count` labels added to it one by one, as a program that fills a window
+// in code does; answers the seconds until they are all shown. Each label costs the same
+// whatever its number: no window of its own (whose siblings the toolkit would go through), no
+// move through the layout's whole list, the focus chain set once.
+double SecondsToAddLabels(int count) {
+  auto* form = ConstructComponent<TForm>(nullptr);
+  form->SetBounds(0, 0, 640, 480);
+  form->Show();
+  GtkWidget* window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+  EXPECT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window); }, 30));
+  Settle();
+  const double start = ThreadSeconds();
+  for (int i = 0; i < count; ++i) {
+    auto* label = ConstructComponent<TLabel>(form);
+    label->SetAutoSize(false);
+    label->SetCaption(std::to_string(i));
+    label->SetBounds(i % 20 * 32, i / 20 % 30 * 16, 32, 16);
+    label->SetParent(form);
   }
-  // Linear gives 4; a pass over the siblings per control gives 16. The floor of 1 ms keeps a
-  // fast small case from making noise into a ratio.
-  EXPECT_LT(b / std::max(a, 1e-3), 8) << a << " s for " << small << ", " << b << " s for " << big;
-  RecordProperty("seconds_1000", std::to_string(a));
-  RecordProperty("seconds_4000", std::to_string(b));
-  std::printf("freeing %d controls: %.4f s, %d: %.4f s\n", small, a, big, b);
+  Settle();
+  const double took = ThreadSeconds() - start;
+  delete form;
+  Settle();
+  return took;
+}
+
+TEST(Showing, AddingLabelsToAShownFormCostsTimeLinearInTheirNumber) {
+  const TScaling t = BestOfThree(SecondsToAddLabels, 2000, 8000);
+  // Linear gives 4; GTK's layout appends each child to its list, which any GTK program pays, and
+  // gives about 6 here. A move through the layout's list for each label gives 12, a focus chain
+  // set for each one more.
+  EXPECT_LT(t.Ratio(), 10) << t.small << " s for 2000, " << t.big << " s for 8000";
+  std::printf("adding 2000 labels: %.4f s, 8000: %.4f s\n", t.small, t.big);
 }
 
 }  // namespace

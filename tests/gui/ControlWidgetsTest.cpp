@@ -101,13 +101,13 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   bar->SetPosition(30);
   ShowAndWait();
 
-  ASSERT_TRUE(GTK_IS_EVENT_BOX(Outer(*label)));
-  ASSERT_TRUE(GTK_IS_LABEL(Inside(*label)));
-  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(Inside(*label))), "Reading");
-  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Inside(*label))), guint(GDK_e));
+  ASSERT_TRUE(GTK_IS_LABEL(Outer(*label))) << "a label without a colour needs no box";
+  EXPECT_FALSE(gtk_widget_get_has_window(Outer(*label)));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(Outer(*label))), "Reading");
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Outer(*label))), guint(GDK_e));
   EXPECT_GT(label->Width(), 20) << "an auto-sized label takes its text's size";
   EXPECT_GT(label->Height(), 5);
-  GtkLabel* wrappedLabel = GTK_LABEL(Inside(*wrapped));
+  GtkLabel* wrappedLabel = GTK_LABEL(Outer(*wrapped));
   EXPECT_TRUE(gtk_label_get_line_wrap(wrappedLabel));
   EXPECT_EQ(gtk_label_get_justify(wrappedLabel), GTK_JUSTIFY_RIGHT);
   EXPECT_EQ(wrapped->Width(), 60) << "a wrapping label keeps its width";
@@ -151,6 +151,43 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), 4);
   ASSERT_TRUE(GTK_IS_PROGRESS_BAR(Outer(*bar)));
   EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(Outer(*bar))), 0.3);
+}
+
+// A label lies in a box with a window of its own only while it has a colour of its own, which
+// the box paints; it keeps its place, size, text and visibility through the change, both ways.
+TEST_F(ControlWidgets, ALabelTakesABoxOnlyForAColour) {
+  auto* label = Add<TLabel>(form, 20, 30, 0, 0);
+  label->SetCaption("Alarm");
+  auto* hidden = Add<TLabel>(form, 20, 60, 0, 0);
+  hidden->SetCaption("hidden");
+  hidden->SetVisible(false);
+  ShowAndWait();
+  GtkWidget* gtkLabel = Outer(*label);
+  const auto placeOf = [&](GtkWidget* w) {
+    GtkAllocation a;
+    gtk_widget_get_allocation(w, &a);
+    return std::vector<int>{a.x, a.y, a.width, a.height};
+  };
+  const std::vector<int> place = placeOf(gtkLabel);
+  for (TLabel* l : {label, hidden}) l->SetColor(clYellow);
+  Settle();
+  ASSERT_TRUE(GTK_IS_EVENT_BOX(Outer(*label)));
+  EXPECT_TRUE(gtk_event_box_get_visible_window(GTK_EVENT_BOX(Outer(*label))));
+  EXPECT_EQ(Inside(*label), gtkLabel) << "the same label, in its box";
+  EXPECT_EQ(placeOf(Outer(*label)), place);
+  EXPECT_TRUE(gtk_widget_get_visible(Outer(*label)));
+  EXPECT_FALSE(gtk_widget_get_visible(Outer(*hidden)));
+  EXPECT_EQ(TGtk2ControlHandle::ControlOf(gtkLabel), label);
+  GdkColor yellow{0, 0xFFFF, 0xFFFF, 0};
+  EXPECT_TRUE(gdk_color_equal(&gtk_widget_get_style(Outer(*label))->bg[GTK_STATE_NORMAL], &yellow));
+  label->SetCaption("Alarm on");
+  label->SetColor(clDefault);
+  Settle();
+  EXPECT_EQ(Outer(*label), gtkLabel) << "the theme's colour again: out of the box";
+  EXPECT_EQ(gtk_widget_get_parent(gtkLabel),
+            GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->ClientArea()));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(gtkLabel)), "Alarm on");
+  EXPECT_EQ(TGtk2ControlHandle::ControlOf(gtkLabel), label);
 }
 
 TEST_F(ControlWidgets, WhatTheUserDoesReachesTheControls) {

@@ -382,15 +382,10 @@ TEST_F(Loop, AddingToAShownListOrMemoCostsTimeLinearInTheAdds) {
       Settle();
       return took;
     };
-    constexpr int small = 2000, big = 8000;
-    double a = 1e9, b = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      a = std::min(a, secondsFor(small));
-      b = std::min(b, secondsFor(big));
-    }
-    EXPECT_LT(b / std::max(a, 1e-3), 8)
-        << list.name << ": " << a << " s for " << small << ", " << b << " s for " << big;
-    std::printf("%s: %d adds %.4f s, %d adds %.4f s\n", list.name, small, a, big, b);
+    const TScaling t = BestOfThree(secondsFor, 2000, 8000);
+    EXPECT_LT(t.Ratio(), 8) << list.name << ": " << t.small << " s for 2000, " << t.big
+                            << " s for 8000";
+    std::printf("%s: 2000 adds %.4f s, 8000 adds %.4f s\n", list.name, t.small, t.big);
   }
   EXPECT_EQ(Rows(*listBox).size(), 8000u);
 }

@@ -71,6 +71,8 @@ TEST_F(MainWindow, WidgetTreeIsWindowVBoxScrolledWindowLayout) {
   const auto controls = Layout();
   ASSERT_EQ(controls.size(), 2u);
   ASSERT_TRUE(GTK_IS_EVENT_BOX(controls[0]));
+  EXPECT_FALSE(gtk_event_box_get_visible_window(GTK_EVENT_BOX(controls[0])))
+      << "the button's box paints nothing of its own";
   ASSERT_TRUE(GTK_IS_BUTTON(Button()));
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(Button())), "Button1");
   ASSERT_TRUE(GTK_IS_ENTRY(controls[1]));

@@ -21,7 +21,7 @@ expected_tree() {  # the files an install makes, below the prefix
     echo "$libdir/libclasslib-$a.a"
   done
   echo "$libdir/pkgconfig/classlib.pc"
-  for m in classlib-core classlib-forms classlib-live; do echo "$libdir/pkgconfig/$m.pc"; done
+  for m in classlib-core classlib-forms classlib-live classlib-static-runtime; do echo "$libdir/pkgconfig/$m.pc"; done
   local type
   # (A tree configured without a build type is built as RelWithDebInfo.)
   type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" | tr '[:upper:]' '[:lower:]')

@@ -132,7 +132,34 @@ CPP
   "$cxx" -std=c++20 "$CASE_DIR/window.cpp" -o "$CASE_DIR/window" "${FLAGS[@]}" \
     2>"$CASE_DIR/err"
   check "a program builds with pkg-config classlib alone" $? "$(head -n 5 "$CASE_DIR/err")"
+  links_lean "$CASE_DIR/window" "pkg-config classlib"
+  ldd "$CASE_DIR/window" | grep -q "libstdc++"
+  check "... loading the C++ run-time as a shared library" $?
   RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window"
+  # The option: the C++ run-time linked into the program.
+  pkg_flags --cflags --libs classlib classlib-static-runtime
+  "$cxx" -std=c++20 "$CASE_DIR/window.cpp" -o "$CASE_DIR/window-static" "${FLAGS[@]}" \
+    2>"$CASE_DIR/err"
+  check "with classlib-static-runtime too, it builds" $? "$(head -n 5 "$CASE_DIR/err")"
+  ! ldd "$CASE_DIR/window-static" | grep -q "libstdc++\|libgcc_s"
+  check "... with the C++ run-time linked in" $?
+  RUN_WINDOW="One file" opens_and_closes "... and" "$CASE_DIR/window-static"
+  # The same option in CMake: classlib::static-runtime.
+  mkdir -p "$CASE_DIR/cmake"
+  cat >"$CASE_DIR/cmake/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(window LANGUAGES CXX)
+find_package(classlib 1.0 CONFIG REQUIRED)
+add_executable(window ../window.cpp)
+target_link_libraries(window PRIVATE classlib::classlib classlib::static-runtime)
+CMAKE
+  cmake -S "$CASE_DIR/cmake" -B "$CASE_DIR/cmake/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$CASE_DIR/cmake.log" 2>&1 &&
+    cmake --build "$CASE_DIR/cmake/build" >>"$CASE_DIR/cmake.log" 2>&1
+  check "with CMake and classlib::static-runtime, it builds" $? "$(tail -5 "$CASE_DIR/cmake.log")"
+  links_lean "$CASE_DIR/cmake/build/window" "CMake"
+  ! ldd "$CASE_DIR/cmake/build/window" | grep -q "libstdc++\|libgcc_s"
+  check "... with the C++ run-time linked in" $?
 }
 
 TALLY_TEXT=$source/examples/tally/TTallyForm.txt
@@ -153,9 +180,25 @@ build_example() {
   check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
 }
 
+# links_lean PROGRAM HOW: the program lists GTK's, GLib's and the C library's files first, in the
+# order a program of GTK alone has them, and stores its relative relocations packed (where the
+# linker packs them), as hellopi is linked.
+links_lean() {
+  local dynamic
+  dynamic=$(readelf -d "$1" 2>&1)
+  expect_eq "built with $2, the program lists GTK's libraries first" \
+    "$(grep NEEDED <<<"$dynamic" | head -n 5 | sed 's/.*\[\(.*\)\]/\1/' | tr '\n' ' ')" \
+    "libgtk-x11-2.0.so.0 libgdk_pixbuf-2.0.so.0 libgobject-2.0.so.0 libglib-2.0.so.0 libc.so.6 "
+  if grep -q RELR <<<"$(readelf -d "$build/app/hellopi" 2>/dev/null)"; then
+    grep -q RELR <<<"$dynamic"
+    check "... and packs its relative relocations, as hellopi does" $?
+  fi
+}
+
 # tally_works PROGRAM HOW: the example, however it was built, opens its window, counts and resets
 # as a person sees it; its pictures are screenshots/tally-HOW-*.png.
 tally_works() {
+  links_lean "$1" "$2"
   RUN_WINDOW=Tally start_program "$1"
   check "the example built with $2 opens its window" "$([ -n "$WIN" ]; echo $?)" \
     "$(cat "$CASE_DIR/stderr")"
