@@ -207,7 +207,7 @@ TEST_F(Loop, AnOpenReportHoldsTheTimers) {
     Clock::time_point seen{};
     bool* answered;
   } answer{{}, &answered};
-  TestTimeout(
+  const guint answering = TestTimeout(
       10,
       [](gpointer data) -> gboolean {
         auto& a = *static_cast<TAnswer*>(data);
@@ -220,7 +220,15 @@ TEST_F(Loop, AnOpenReportHoldsTheTimers) {
         return FALSE;
       },
       &answer);
+  // Should the report never come, the loop still ends.
+  bool fellBack = false;
+  const guint fallback = After(20000, [&] {
+    fellBack = true;
+    Application->Terminate();
+  });
   Application->Run();
+  if (!answered) g_source_remove(answering);
+  if (!fellBack) g_source_remove(fallback);
   EXPECT_TRUE(answered);
   EXPECT_EQ(secondRunsUnderTheReport, 0) << "of " << secondRuns << " runs";
   EXPECT_EQ(secondRunsAfter, 3) << "the timer goes on after the report";
