@@ -3,8 +3,9 @@
  * microseconds and, in KiB at that moment, the program's peak resident memory (VmHWM) and its
  * resident anonymous memory (RssAnon: heap, stacks, private allocations) and file-backed memory
  * (RssFile: pages of the executable, its libraries and other mapped files). Then it closes the
- * window through the window manager
- * (_NET_CLOSE_WINDOW) and waits for the program. Once the program has ended it prints those four
+ * window through the window manager (_NET_CLOSE_WINDOW; with MAPWATCH_NO_WM set, on a display
+ * without one, by the WM_DELETE_WINDOW request a window manager would send) and waits for the
+ * program. Once the program has ended it prints those four
  * figures and the peak resident memory of the whole run (KiB) on one line.
  *
  * A program asked to close may end before it has drawn its window at all. For a whole run that
@@ -160,6 +161,16 @@ static void close_window(Display* d, Window w) {
   XEvent e = {0};
   e.xclient.type = ClientMessage;
   e.xclient.window = w;
+  if (getenv("MAPWATCH_NO_WM")) {
+    /* No window manager to ask: the request it would send, straight to the window. */
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+    return;
+  }
   e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
   e.xclient.format = 32;
   e.xclient.data.l[0] = CurrentTime;

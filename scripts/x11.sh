@@ -160,8 +160,9 @@ window_size() {
   xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
-# take_picture WIN FILE: a picture of the window WIN as the screen shows it.
-take_picture() { import -window "$1" "$2" 2>/dev/null; }
+# take_picture WIN FILE: a picture of the window WIN as the screen shows it. Within 10 s: import
+# has been seen to wait for ever on a window that went while it asked about it.
+take_picture() { timeout 10 import -window "$1" "$2" 2>/dev/null; }
 
 # settled_picture WIN FILE [DIFFERENT_FROM]: saves a picture of WIN into FILE and succeeds when
 # it is drawn: the same as the picture taken just before (FILE.last), more than two colours, and,

@@ -138,8 +138,12 @@ function(classlib_add_forms TARGET)
     endforeach()
     list(APPEND described "${source}")
     set(checking "")
+    set(program_texts "")
     if(check)
-      set(checking COMMAND ${check} ${source})
+      # Every text of the target, from all its calls, is one of the program's descriptions:
+      # the check of each knows the others' form classes.
+      set(program_texts "$<TARGET_PROPERTY:${TARGET},CLASSLIB_FORM_TEXTS>")
+      set(checking COMMAND ${check} ${source} --with ${program_texts})
     endif()
     add_custom_command(
       OUTPUT ${dir}/${class}.form.h
@@ -151,8 +155,9 @@ function(classlib_add_forms TARGET)
       OUTPUT ${dir}/${class}.description.cpp
       ${checking}
       COMMAND ${CLASSLIB_FORMC} source ${source} -o ${dir}/${class}.description.cpp
-      DEPENDS ${source} ${CLASSLIB_FORMC} ${check}
+      DEPENDS ${source} ${program_texts} ${CLASSLIB_FORMC} ${check}
       COMMENT "Compiling the form text ${text}"
+      COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND headers ${dir}/${class}.form.h)
     list(APPEND sources ${dir}/${class}.description.cpp)

@@ -1,10 +1,11 @@
 #pragma once
 
 // The one way the library hands a function to GLib's main loop as a source of its own (a
-// timeout). An owner names one of its own member functions; the trampoline that GLib calls runs
-// that member, whole, inside the exception barrier, with the owner's sender (the owner itself
-// when it is an object) as the object that raised what escapes. While the program is held (an
-// exception report is open) the member does not run: the source waits for its next turn.
+// timeout, an idle call). An owner names one of its own member functions; the trampoline that
+// GLib calls runs that member, whole, inside the exception barrier, with the owner's sender (the
+// owner itself when it is an object) as the object that raised what escapes. While the program
+// is held (an exception report is open) a timeout's member does not run: the source waits for its
+// next turn.
 
 #include <glib.h>
 

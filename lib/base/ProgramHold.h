@@ -2,8 +2,8 @@
 
 namespace classlib {
 
-// While the user is asked about a failure (the exception report, a modal question), nothing of
-// the program may run under the open question. The loop's sources that run the program's code
+// While the user is asked about a failure (the exception report), nothing of the program may run
+// under the open question. The loop's sources that run the program's code
 // (its timers, the live forms' watch) hold while a hold is taken: they skip their turns, and go
 // on once the last hold is released.
 class TProgramHold {

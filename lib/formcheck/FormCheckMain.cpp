@@ -1,21 +1,26 @@
 // The main of a program's form check: linked with the program's own form and control classes
 // (each form class registered with a TFormClassRegistration), it checks form texts as reading
 // them into those classes would, with no display and no toolkit:
-//   PROGRAM_formcheck FORM.txt...
+//   PROGRAM_formcheck FORM.txt... [--with OTHER.txt...]
 // Each text is the description of the form class its file is named after (TForm1.txt: TForm1).
 // The texts are the program's descriptions while they are checked, so that a form class
-// derived from another reads its ancestor's description first, as it does in the program.
+// derived from another reads its ancestor's description first, as it does in the program. The
+// texts after --with are the program's other descriptions: read as such, their faults left to
+// their own checks, so that a build that checks each text on its own still knows every form
+// class that has a text.
 // Every fault is printed as "FORM.txt:LINE:COLUMN: message", in text order, with status 1; a
 // file that cannot be read gives status 2. The build runs it on every form text of a program
 // before it embeds them (classlib_add_forms ... CLASSES).
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/ClassRegistry.h"
 #include "base/Exceptions.h"
+#include "base/InputFile.h"
 #include "base/Messages.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
@@ -24,8 +29,9 @@
 #include "formtext/TextParser.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: " << (argc ? argv[0] : "formcheck") << " FORM.txt...\n";
+  if (argc < 2 || std::string_view(argv[1]) == "--with") {
+    std::cerr << "usage: " << (argc ? argv[0] : "formcheck")
+              << " FORM.txt... [--with OTHER.txt...]\n";
     return 2;
   }
   classlib::TReporter report(argv[0]);
@@ -39,6 +45,26 @@ int main(int argc, char** argv) {
   std::vector<std::string> texts(argc);
   std::vector<bool> read(argc);
   classlib::TResourceList descriptions;
+  int checked = argc;  // the texts checked are those before --with
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--with") {
+      checked = i;
+      break;
+    }
+  // The program's other descriptions, once each; one that does not read is its own check's.
+  for (int i = checked + 1; i < argc; ++i) {
+    bool checkedHere = false;
+    for (int j = 1; j < checked; ++j) checkedHere |= std::string_view(argv[j]) == argv[i];
+    if (checkedHere) continue;
+    const classlib::TInputFile other = classlib::ReadInputFile(argv[i]);
+    if (!other.bytes) continue;
+    try {
+      descriptions.Add(classlib::RT_RCDATA, classlib::FormClassOfText(argv[i]),
+                       formtext::CompileText(*other.bytes));
+    } catch (const formtext::ETextError&) {
+    }
+  }
+  argc = checked;
   for (int i = 1; i < argc; ++i) {
     auto contents = report.Read(argv[i]);
     if (!contents) {

@@ -267,6 +267,53 @@ case_example_with_meson() {
   tally_works "$KEPT/tree/tally" meson
 }
 
+# forms_work PROGRAM HOW: the program of three form classes (tests/install/forms), however it
+# was built: each form made from its own text, the derived one with its ancestor's controls (one
+# of them changed by its text) and one of its own; the derived and the main window shown;
+# closing the main one ends the program with 0. Its picture is screenshots/forms-HOW.png.
+forms_work() {
+  RUN_WINDOW="Wide about" start_program "$1"
+  check "the three-form program built with $2 shows its derived form" "$([ -n "$WIN" ]; echo $?)" \
+    "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  local derived=$WIN
+  WIN=$(wait_window "$PID" Main 10) || WIN=""
+  check "... and its main window" "$([ -n "$WIN" ]; echo $?)"
+  expect_eq "... each form holds the components of its text, the derived one its ancestor's too" \
+    "$(head -n 4 "$CASE_DIR/stdout" | tr '\n' '|')" \
+    'MainForm "Main": About|AboutForm "About": Version Done|WideAboutForm "Wide about": Version Done More|WideAboutForm.Done: "Close"|'
+  wait_drawn "$derived" "$shots/forms-$2.png"
+  check "... drawn (a picture in $shots/forms-$2.png)" $?
+  close_program
+  expect_eq "... and closing the main window ends it with 0" "$STATUS" 0
+}
+
+# A program of three form classes, main, second and derived, each with its own text: with CMake
+# (its texts given in two calls of classlib_add_forms for the one target), with make and with
+# Meson. The check of each text knows all of them, so that neither the second form class nor the
+# derived one is taken for one without a text.
+case_three_forms() {
+  local KEPT again=()
+  kept_dir
+  cmake -S "$source/tests/install/forms" -B "$KEPT/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+    -DCMAKE_CXX_FLAGS="$warnings" >"$CASE_DIR/cmake.log" 2>&1 &&
+    cmake --build "$KEPT/cmake" >>"$CASE_DIR/cmake.log" 2>&1
+  check "a program of three form classes builds with CMake, its texts in two calls" $? \
+    "$(tail -5 "$CASE_DIR/cmake.log")"
+  forms_work "$KEPT/cmake/forms" cmake
+  mkdir -p "$KEPT/make"
+  make -C "$KEPT/make" -j8 -f "$source/tests/install/forms/Makefile" CXXFLAGS="-O2 $warnings" \
+    >"$CASE_DIR/make.log" 2>&1
+  check "... with make and pkg-config" $? "$(tail -5 "$CASE_DIR/make.log")"
+  forms_work "$KEPT/make/forms" make
+  [ -f "$KEPT/meson/build.ninja" ] && again=(--reconfigure)
+  meson setup "${again[@]}" "$KEPT/meson" "$source/tests/install/forms" -Dwarning_level=3 \
+    -Dwerror=true >"$CASE_DIR/meson.log" 2>&1 && meson compile -C "$KEPT/meson" >>"$CASE_DIR/meson.log" 2>&1
+  check "... and with Meson" $? "$(tail -5 "$CASE_DIR/meson.log")"
+  forms_work "$KEPT/meson/forms" meson
+}
+
 # classlib_add_forms takes ordinary names: a target with "-", "." and "+", texts in folders, a
 # text whose name needs escaping; the program finds each description under its class's name.
 # Two texts for one form class stop the configuration with one message that names both.
