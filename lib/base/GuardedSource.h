@@ -24,17 +24,12 @@ struct TGuardedSource;
 // GLib then takes no answer.
 template <class Owner, void (Owner::*Member)(), gboolean Answer>
 struct TGuardedSource<Member, Answer> {
+  // `Holds`: the member runs the program's code, and skips its turn while a report is open. The
+  // library's own deferred work runs none and does not hold (a source that is always ready would
+  // keep the report's loop from sleeping).
+  template <bool Holds>
   static gboolean Trampoline(gpointer self) noexcept {
-    if (TProgramHold::Held()) return G_SOURCE_CONTINUE;
-    auto& owner = *static_cast<Owner*>(self);
-    Guarded(SenderOf(owner), [&] { (owner.*Member)(); });
-    return Answer;
-  }
-
-  // The library's own deferred work, which runs none of the program's code and so does not
-  // hold while a report is open (a source that is always ready would keep the report's loop
-  // from sleeping).
-  static gboolean LibraryTrampoline(gpointer self) noexcept {
+    if (Holds && TProgramHold::Held()) return G_SOURCE_CONTINUE;
     auto& owner = *static_cast<Owner*>(self);
     Guarded(SenderOf(owner), [&] { (owner.*Member)(); });
     return Answer;
@@ -42,12 +37,12 @@ struct TGuardedSource<Member, Answer> {
 
   // Calls the member every `milliseconds` (or once, by `Answer`); answers the source's id.
   static guint Timeout(Owner& owner, guint milliseconds) {
-    return g_timeout_add_full(G_PRIORITY_DEFAULT, milliseconds, &Trampoline, &owner, nullptr);
+    return g_timeout_add_full(G_PRIORITY_DEFAULT, milliseconds, &Trampoline<true>, &owner, nullptr);
   }
   // Calls the member, library work, once the loop has nothing of a higher priority than
   // `priority` to do.
   static guint Idle(Owner& owner, int priority) {
-    return g_idle_add_full(priority, &LibraryTrampoline, &owner, nullptr);
+    return g_idle_add_full(priority, &Trampoline<false>, &owner, nullptr);
   }
 
  private:
