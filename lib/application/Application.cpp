@@ -1,5 +1,6 @@
 #include "application/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -85,11 +86,15 @@ void TApplication::ComponentRemoved(TComponent& component) {
   // A main form freed by the program's own code ends the program as closing it would.
   if (&component == mainForm_) {
     mainForm_ = nullptr;
-    terminated_ = true;
+    Terminate();
   }
-  if (component.InheritsFrom(TCustomForm::classInfo))
+  if (component.InheritsFrom(TCustomForm::classInfo)) {
+    // A released form freed before its turn (with the application, or by the program) is not
+    // freed again.
+    std::erase(released_, &component);
     for (TFormObserver* o = firstObserver; o; o = o->next_)
       o->FormRemoved(static_cast<TCustomForm&>(component));
+  }
 }
 
 void TApplication::Run() {
@@ -110,9 +115,53 @@ void TApplication::Run() {
 
 void TApplication::RunLoopPass() {
   TWidgetSet* ws = WidgetSet();
+  FreeReleased();
   ws->ProcessPendingEvents(terminated_);
   if (terminated_) return;
+  FreeReleased();
   ws->WaitForEvent();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (bool* done : loops_) *done = true;
+}
+
+void TApplication::RunLoopUntil(bool& done) {
+  TWidgetSet* ws = WidgetSet();
+  if (!ws || terminated_) return;
+  loops_.push_back(&done);
+  struct TPop {
+    std::vector<bool*>& loops;
+    ~TPop() { loops.pop_back(); }
+  } pop{loops_};
+  // A pass as Run makes, which ends as soon as `done` is set.
+  while (!done) {
+    try {
+      FreeReleased();
+      ws->ProcessPendingEvents(done);
+      if (done) return;
+      FreeReleased();
+      ws->WaitForEvent();
+    } catch (...) {
+      if (!captureExceptions_) throw;
+      HandleException(this);
+    }
+  }
+}
+
+void TApplication::ReleaseLater(TCustomForm& form) {
+  if (std::find(released_.begin(), released_.end(), &form) == released_.end())
+    released_.push_back(&form);
+}
+
+void TApplication::FreeReleased() {
+  while (!released_.empty()) {
+    TCustomForm* form = released_.back();
+    released_.pop_back();
+    form->BeforeDestruction();
+    delete form;
+  }
 }
 
 std::string TApplication::Title() const {

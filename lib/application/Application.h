@@ -3,6 +3,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "base/Component.h"
 #include "base/Exceptions.h"
@@ -63,14 +64,17 @@ class TApplication : public TComponent, public TFormHost {
   // One loop pass: every pending event, then, unless terminated, one blocking wait. Once the
   // terminated flag is set the pass dispatches nothing more, whatever is still pending.
   void RunLoopPass();
-  void Terminate() override { terminated_ = true; }
-  bool Terminated() const { return terminated_; }
+  // Sets the terminated flag, and ends every modal loop that runs.
+  void Terminate() override;
+  bool Terminated() const override { return terminated_; }
+  void RunLoopUntil(bool& done) override;
+  void ReleaseLater(TCustomForm& form) override;
 
   // Reports the exception being handled (call from inside a catch block).
   void HandleException(TObject* sender);
   void ShowException(const Exception& e);
 
-  TCustomForm* MainForm() const { return mainForm_; }
+  TCustomForm* MainForm() const override { return mainForm_; }
   // For a program that replaces its main window: the main form stops being the main form, so
   // that freeing it does not end the program, and the next form created becomes the main form.
   void ReleaseMainForm() { mainForm_ = nullptr; }
@@ -98,6 +102,8 @@ class TApplication : public TComponent, public TFormHost {
   void ComponentRemoved(TComponent& component) override;
   [[noreturn]] static void ReportUnhandled();
   void FreeComponents() { DestroyComponents(); }
+  // Frees the forms released since the last pass.
+  void FreeReleased();
 
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
@@ -108,6 +114,9 @@ class TApplication : public TComponent, public TFormHost {
   TApplicationExceptionDlg exceptionDialog_ = aedOkCancelDialog;
   std::string title_;
   TExceptionEvent onException_;
+  std::vector<TCustomForm*> released_;
+  // The `done` of each loop that RunLoopUntil runs, innermost last.
+  std::vector<bool*> loops_;
   TIcon icon_;
   std::unique_ptr<TWindowIcon> smallIcon_;
   std::unique_ptr<TWindowIcon> largeIcon_;

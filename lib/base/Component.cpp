@@ -29,7 +29,11 @@ TComponent::~TComponent() {
 }
 
 void TComponent::DestroyComponents() {
-  while (!components_.empty()) delete components_.back();
+  while (!components_.empty()) {
+    TComponent* last = components_.back();
+    last->BeforeDestruction();
+    delete last;
+  }
 }
 
 void TComponent::InsertComponent(TComponent& child) {

@@ -40,6 +40,9 @@ class TComponent : public TPersistent {
 
   // Called once after reading has set the component's stored properties; removes csLoading.
   virtual void Loaded();
+  // Called by the owner that frees the component, while the whole object still exists (a form
+  // runs OnDestroy here).
+  virtual void BeforeDestruction() {}
 
   // Takes the object whose record contains this one's as its parent; components other than
   // controls have none.

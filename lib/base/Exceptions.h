@@ -38,6 +38,8 @@ DECLARE_EXCEPTION(EComponentError, Exception);
 DECLARE_EXCEPTION(EOutOfMemory, Exception);
 // Raised when a string list is asked for a string it does not hold.
 DECLARE_EXCEPTION(EStringListError, Exception);
+// Raised when an operation does not fit the object's state (a shown form made modal).
+DECLARE_EXCEPTION(EInvalidOperation, Exception);
 // The silent exception: it unwinds like any other but is never reported.
 DECLARE_EXCEPTION(EAbort, Exception);
 

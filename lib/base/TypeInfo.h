@@ -24,19 +24,42 @@ class TPersistent;
 class TComponent;
 struct TClassInfo;
 
-// A handler bound to the object it runs on: the notify-event type. `Sender` is the object that
-// raised the event.
-struct TNotifyEvent {
-  using Code = void (*)(TObject& self, TObject* sender);
+// What the handlers of one kind of event take besides Sender, for the generated bindings that
+// declare them: the C++ text of the further parameters ("" for none).
+struct TEventSignature {
+  std::string_view name = {};
+  std::string_view parameters = {};
+};
+
+// A handler bound to the object it runs on. `Sender` is the object that raised the event; an
+// event of another kind than the plain notification passes more (the action a close takes,
+// whether a close may go on), which the handler may change.
+template <class... Args>
+struct TEvent {
+  using Code = void (*)(TObject& self, TObject* sender, Args... args);
   TObject* data = nullptr;
   Code code = nullptr;
 
   explicit operator bool() const { return code != nullptr; }
-  void operator()(TObject* sender) const {
-    if (code) code(*data, sender);
+  void operator()(TObject* sender, Args... args) const {
+    if (code) code(*data, sender, args...);
   }
-  friend bool operator==(const TNotifyEvent&, const TNotifyEvent&) = default;
+  friend bool operator==(const TEvent&, const TEvent&) = default;
 };
+
+// The notify event, which passes Sender alone.
+using TNotifyEvent = TEvent<>;
+inline constexpr TEventSignature TNotifyEventSignature{"TNotifyEvent", ""};
+constexpr const TEventSignature& SignatureOf(TNotifyEvent) {
+  return TNotifyEventSignature;
+}
+
+// Declares the signature of an event type with further parameters, given as C++ text.
+#define PUBLISHED_EVENT(Type, Parameters)                                          \
+  inline constexpr ::classlib::TEventSignature Type##Signature{#Type, Parameters}; \
+  constexpr const ::classlib::TEventSignature& SignatureOf(Type) {                 \
+    return Type##Signature;                                                        \
+  }
 
 // The names of an enumeration's members, in value order.
 struct TEnumInfo {
@@ -96,14 +119,17 @@ enum class TPropKind {
 struct TPropInfo {
   std::string_view name = {};
   TPropKind kind = TPropKind::Integer;
-  const TEnumInfo* enumInfo = nullptr;      // Enumeration and Set
-  const TClassInfo* objectClass = nullptr;  // Object
+  const TEnumInfo* enumInfo = nullptr;         // Enumeration and Set
+  const TClassInfo* objectClass = nullptr;     // Object
+  const TEventSignature* signature = nullptr;  // Event
   // Setters; a property without one is read-only. Ordinal kinds (Integer, Int64, Enumeration,
   // Boolean, Set) share one.
   void (*setOrdinal)(TObject&, int64_t) = nullptr;
   void (*setFloat)(TObject&, double) = nullptr;
   void (*setText)(TObject&, std::string_view) = nullptr;
-  void (*setEvent)(TObject&, TNotifyEvent) = nullptr;
+  // An event's handler: the object it runs on and its code, which points at the code of the
+  // event's own type (null for nil).
+  void (*setEvent)(TObject&, TObject* data, const void* code) = nullptr;
   void (*setObject)(TObject&, TObject*) = nullptr;
   void (*setStrings)(TObject&, std::span<const std::string>) = nullptr;
   // The object an Object property holds (a collection or another sub-object).
@@ -121,9 +147,12 @@ struct TFieldInfo {
   void (*set)(TObject& owner, TComponent* value) = nullptr;
 };
 
+// A method that a stream binds to events by name. `code` points at a TEvent<...>::Code of the
+// signature's event type.
 struct THandlerInfo {
   std::string_view name = {};
-  TNotifyEvent::Code code = nullptr;
+  const TEventSignature* signature = nullptr;
+  const void* code = nullptr;
 };
 
 struct TClassInfo {
@@ -176,6 +205,10 @@ template <class E>
 struct IsSet<TSet<E>> : std::true_type {
   using Element = E;
 };
+template <class>
+struct IsEvent : std::false_type {};
+template <class... Args>
+struct IsEvent<TEvent<Args...>> : std::true_type {};
 }  // namespace typeinfo_detail
 
 template <auto Setter>
@@ -214,9 +247,14 @@ constexpr TPropInfo Property(std::string_view name) {
     p.setStrings = [](TObject& o, std::span<const std::string> v) {
       (static_cast<C&>(o).*Setter)(v);
     };
-  } else if constexpr (std::is_same_v<A, TNotifyEvent>) {
+  } else if constexpr (typeinfo_detail::IsEvent<A>::value) {
     p.kind = TPropKind::Event;
-    p.setEvent = [](TObject& o, TNotifyEvent v) { (static_cast<C&>(o).*Setter)(v); };
+    p.signature = &SignatureOf(A{});
+    // The reader passes only code of a handler whose signature is this event's.
+    p.setEvent = [](TObject& o, TObject* data, const void* code) {
+      (static_cast<C&>(o).*Setter)(code ? A{data, *static_cast<const typename A::Code*>(code)}
+                                        : A{});
+    };
   } else {
     static_assert(std::is_pointer_v<A>, "unsupported property type");
     using Target = std::remove_pointer_t<A>;
@@ -276,12 +314,32 @@ constexpr TFieldInfo Field(std::string_view name) {
   };
 }
 
+namespace typeinfo_detail {
+template <auto Method, class C, class... Args>
+struct HandlerCode {
+  static constexpr
+      typename TEvent<Args...>::Code code = [](TObject& self, TObject* sender, Args... args) {
+        (static_cast<C&>(self).*Method)(sender, args...);
+      };
+};
+template <auto Method, class M>
+struct HandlerOf;
+template <auto Method, class C, class... Args>
+struct HandlerOf<Method, void (C::*)(TObject*, Args...)> {
+  using Event = TEvent<Args...>;
+  using Code = HandlerCode<Method, C, Args...>;
+};
+}  // namespace typeinfo_detail
+
+// A method `void M(TObject* Sender, ...)`: it handles the events whose type passes what it takes
+// after Sender.
 template <auto Method>
 constexpr THandlerInfo Handler(std::string_view name) {
-  using C = typename typeinfo_detail::MemberTraits<decltype(Method)>::Class;
+  using Of = typeinfo_detail::HandlerOf<Method, decltype(Method)>;
   return THandlerInfo{
       .name = name,
-      .code = [](TObject& self, TObject* sender) { (static_cast<C&>(self).*Method)(sender); },
+      .signature = &SignatureOf(typename Of::Event{}),
+      .code = &Of::Code::code,
   };
 }
 

@@ -15,7 +15,7 @@ constexpr TPropInfo kControlPublished[] = {
     Property<&TControl::SetWidth>("Width"),     Property<&TControl::SetHeight>("Height"),
     Property<&TControl::SetVisible>("Visible"), Property<&TControl::SetEnabled>("Enabled"),
     Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
-    Property<&TControl::SetAlign>("Align"),
+    Property<&TControl::SetAlign>("Align"),     Subobject<&TControl::Constraints>("Constraints"),
 };
 // A place or size worked out in 64 bits, brought back into the range of a stored one.
 int32_t Fit(int64_t v) {
@@ -38,12 +38,25 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (constraints_) {
+    width = constraints_->ConstrainWidth(width);
+    height = constraints_->ConstrainHeight(height);
+  }
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
   Changed(TControlAspect::Bounds);
+}
+
+TSizeConstraints* TControl::Constraints() {
+  if (!constraints_) constraints_ = std::make_unique<TSizeConstraints>(*this);
+  return constraints_.get();
+}
+
+void TControl::ConstraintsChanged() {
+  SetBounds(left_, top_, width_, height_);
 }
 
 void TControl::SetVisible(bool visible) {

@@ -7,6 +7,7 @@
 
 #include "base/Component.h"
 #include "controls/ChildOrder.h"
+#include "controls/SizeConstraints.h"
 #include "controls/WidgetSet.h"
 #include "graphics/Color.h"
 
@@ -40,7 +41,13 @@ class TControl : public TComponent {
   void SetTop(int32_t v) { SetBounds(left_, v, width_, height_); }
   void SetWidth(int32_t v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
+  // The size is brought inside the control's constraints.
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+  // The control's constraints, made when first asked for.
+  TSizeConstraints* Constraints();
+  const TSizeConstraints* ConstraintsIfAny() const { return constraints_.get(); }
+  // The constraints changed: the size is brought inside them.
+  virtual void ConstraintsChanged();
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
@@ -94,6 +101,7 @@ class TControl : public TComponent {
   int32_t tag_ = 0;
   TColor color_ = clDefault;
   TWinControl* parent_ = nullptr;
+  std::unique_ptr<TSizeConstraints> constraints_;
 };
 
 // A control that can hold the keyboard focus and child controls, realised by a toolkit widget.

@@ -2,7 +2,9 @@
 
 #include "base/DebugLog.h"
 #include "base/Exceptions.h"
+#include "base/Guarded.h"
 #include "base/Messages.h"
+#include "controls/Button.h"
 #include "streaming/DescriptionLoading.h"
 
 namespace classlib {
@@ -21,6 +23,13 @@ constexpr TPropInfo kPublished[] = {
     Property<&TCustomForm::SetClientWidth>("ClientWidth"),
     Property<&TCustomForm::SetClientHeight>("ClientHeight"),
     Property<&TCustomForm::SetColor>("Color"),
+    Property<&TCustomForm::SetOnCreate>("OnCreate"),
+    Property<&TCustomForm::SetOnShow>("OnShow"),
+    Property<&TCustomForm::SetOnHide>("OnHide"),
+    Property<&TCustomForm::SetOnClose>("OnClose"),
+    Property<&TCustomForm::SetOnCloseQuery>("OnCloseQuery"),
+    Property<&TCustomForm::SetOnDestroy>("OnDestroy"),
+    Property<&TCustomForm::SetOnResize>("OnResize"),
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.
@@ -50,17 +59,42 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), libVersion_(Li
   SetVisible(false);
 }
 
-TCustomForm::~TCustomForm() = default;
+// A modal loop that runs for a form, ended by a modal result, by the end of the program or by
+// the form's being freed, which it is told of.
+struct TModalLoop {
+  bool ended = false;
+  bool formFreed = false;
+};
+
+TCustomForm::~TCustomForm() {
+  if (modalLoop_) modalLoop_->ended = modalLoop_->formFreed = true;
+}
+
+void TCustomForm::SetModalResult(int32_t v) {
+  modalResult_ = v;
+  if (modalLoop_ && v != mrNone) modalLoop_->ended = true;
+}
 
 void TCustomForm::AfterConstruction() {
   if (&ClassType() == &TForm::classInfo) return;
   formState_.Include(fsCreating);
   const bool found = LoadDescriptions(*this, TForm::classInfo);
   formState_.Exclude(fsCreating);
-  if (found) return;
-  const std::string message = Format(msg::FormResourceNotFound, {ClassName()});
-  if (RequireDerivedFormResource) throw EResNotFound(message);
-  DebugLn(message);
+  if (!found) {
+    const std::string message = Format(msg::FormResourceNotFound, {ClassName()});
+    if (RequireDerivedFormResource) throw EResNotFound(message);
+    DebugLn(message);
+  }
+  onCreate_(this);
+}
+
+void TCustomForm::BeforeDestruction() {
+  onDestroy_(this);
+}
+
+void TCustomForm::ConstraintsChanged() {
+  TWinControl::ConstraintsChanged();
+  Changed(TControlAspect::Style);
 }
 
 void TCustomForm::ReadDescriptionsAgain() {
@@ -88,14 +122,90 @@ void TCustomForm::Show() {
   SetVisible(true);
 }
 
+void TCustomForm::SetVisible(bool visible) {
+  // What reading a description sets up, and the bare form's start hidden, run no handlers.
+  if (visible != Visible() && !Loading() && !ComponentState().Contains(csDestroying))
+    (visible ? onShow_ : onHide_)(this);
+  TWinControl::SetVisible(visible);
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  onCloseQuery_(this, canClose);
+  return canClose;
+}
+
 void TCustomForm::Close() {
-  // No close query refuses and no close handler changes the action: the main form is freed,
-  // which ends the application; other forms hide.
-  const TCloseAction action = FormHost() && FormHost()->IsMainForm(*this) ? caFree : caHide;
-  if (action == caFree)
-    FormHost()->Terminate();
-  else
-    Hide();
+  if (formState_.Contains(fsModal)) {
+    // The modal loop sees the result and closes the form, asking as below.
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TFormHost* formHost = FormHost();
+  const bool mainForm = formHost && formHost->IsMainForm(*this);
+  TCloseAction action = mainForm ? caFree : caHide;
+  onClose_(this, action);
+  if (action == caNone) return;
+  if (mainForm) return formHost->Terminate();
+  switch (action) {
+    case caHide:
+      return Hide();
+    case caMinimize:
+      return SetWindowState(wsMinimized);
+    case caFree:
+      return Release();
+    case caNone:
+      return;
+  }
+}
+
+void TCustomForm::Release() {
+  Hide();
+  if (TFormHost* formHost = FormHost()) formHost->ReleaseLater(*this);
+}
+
+int32_t TCustomForm::ShowModal() {
+  if (Visible() || formState_.Contains(fsModal)) throw EInvalidOperation(msg::CannotShowModal);
+  TFormHost* formHost = FormHost();
+  if (!formHost || !WidgetSet()) throw EInvalidOperation(msg::ModalNeedsWidgetSet);
+  modalResult_ = mrNone;
+  TModalLoop loop;
+  modalLoop_ = &loop;
+  formState_.Include(fsModal);
+  // However the loop ends (a result, the end of the program, a fault while showing), the form
+  // stops being modal, unless it is gone.
+  auto endModal = [&] {
+    if (loop.formFreed) return;
+    modalLoop_ = nullptr;
+    formState_.Exclude(fsModal);
+  };
+  try {
+    Show();
+    for (;;) {
+      loop.ended = false;
+      formHost->RunLoopUntil(loop.ended);
+      if (loop.formFreed || formHost->Terminated()) break;
+      // A result closes the form, unless OnCloseQuery refuses or OnClose answers caNone (or
+      // either fails, which is reported): then the form stays, without a result.
+      TCloseAction action = caNone;
+      Guarded(this, [&] {
+        if (!CloseQuery()) return;
+        TCloseAction asked = caHide;
+        onClose_(this, asked);
+        action = asked;
+      });
+      if (loop.formFreed || action != caNone) break;
+      modalResult_ = mrNone;
+    }
+  } catch (...) {
+    endModal();
+    throw;
+  }
+  endModal();
+  if (loop.formFreed) return mrCancel;
+  if (Visible()) Hide();
+  return loop.formFreed ? int32_t(mrCancel) : modalResult_;
 }
 
 namespace {
@@ -110,6 +220,23 @@ TWinControl* FirstTabStop(const TWinControl& parent) {
   return nullptr;
 }
 }  // namespace
+
+namespace {
+TButton* FindCancelButton(const TWinControl& parent) {
+  for (TControl* c : parent.Controls()) {
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->InheritsFrom(TButton::classInfo) && static_cast<TButton*>(c)->Cancel())
+      return static_cast<TButton*>(c);
+    if (c->InheritsFrom(TWinControl::classInfo))
+      if (TButton* inside = FindCancelButton(*static_cast<TWinControl*>(c))) return inside;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TButton* TCustomForm::CancelButton() const {
+  return FindCancelButton(*this);
+}
 
 TWinControl* TCustomForm::FirstFocusControl() const {
   if (activeControl_ && activeControl_->CanFocus()) return activeControl_;

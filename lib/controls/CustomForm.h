@@ -30,20 +30,36 @@ PUBLISHED_ENUM(TWindowState, "wsNormal", "wsMinimized", "wsMaximized", "wsFullSc
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop, fsSplash, fsSystemStayOnTop };
 PUBLISHED_ENUM(TFormStyle, "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop", "fsSplash",
                "fsSystemStayOnTop")
-enum TFormStateItem { fsCreating, fsVisible, fsShowing };
-PUBLISHED_ENUM(TFormStateItem, "fsCreating", "fsVisible", "fsShowing")
+enum TFormStateItem { fsCreating, fsVisible, fsShowing, fsModal };
+PUBLISHED_ENUM(TFormStateItem, "fsCreating", "fsVisible", "fsShowing", "fsModal")
 using TFormState = TSet<TFormStateItem>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 PUBLISHED_ENUM(TCloseAction, "caNone", "caHide", "caFree", "caMinimize")
 
+// OnClose: the handler may change what closing does.
+using TCloseEvent = TEvent<TCloseAction&>;
+PUBLISHED_EVENT(TCloseEvent, "::classlib::TCloseAction& Action")
+// OnCloseQuery: the handler may refuse the close by clearing CanClose.
+using TCloseQueryEvent = TEvent<bool&>;
+PUBLISHED_EVENT(TCloseQueryEvent, "bool& CanClose")
+
 class TCustomForm;
+class TButton;
 
 // What a form needs to know of the application that shows it.
 class TFormHost {
  public:
   virtual ~TFormHost() = default;
   virtual bool IsMainForm(const TCustomForm& form) const = 0;
+  virtual TCustomForm* MainForm() const = 0;
   virtual void Terminate() = 0;
+  virtual bool Terminated() const = 0;
+  // Runs loop passes, each under the application's exception handling, until `done` is set:
+  // by a handler the loop dispatches, or by the end of the program, which sets the `done` of
+  // every loop that runs.
+  virtual void RunLoopUntil(bool& done) = 0;
+  // Frees the form on the loop's next pass, once whatever runs now has returned.
+  virtual void ReleaseLater(TCustomForm& form) = 0;
   // The application icon's window images, shared by every form without an icon of its own.
   virtual const TWindowIcon* SmallIcon() const = 0;
   virtual const TWindowIcon* LargeIcon() const = 0;
@@ -97,19 +113,60 @@ class TCustomForm : public TWinControl {
   void SetClientWidth(int32_t v) { SetWidth(v); }
   void SetClientHeight(int32_t v) { SetHeight(v); }
   int32_t ModalResult() const { return modalResult_; }
-  void SetModalResult(int32_t v) { modalResult_ = v; }
+  // A result other than mrNone ends the form's modal loop.
+  void SetModalResult(int32_t v);
+
+  TNotifyEvent OnCreate() const { return onCreate_; }
+  void SetOnCreate(TNotifyEvent handler) { onCreate_ = handler; }
+  TNotifyEvent OnShow() const { return onShow_; }
+  void SetOnShow(TNotifyEvent handler) { onShow_ = handler; }
+  TNotifyEvent OnHide() const { return onHide_; }
+  void SetOnHide(TNotifyEvent handler) { onHide_ = handler; }
+  TCloseEvent OnClose() const { return onClose_; }
+  void SetOnClose(TCloseEvent handler) { onClose_ = handler; }
+  TCloseQueryEvent OnCloseQuery() const { return onCloseQuery_; }
+  void SetOnCloseQuery(TCloseQueryEvent handler) { onCloseQuery_ = handler; }
+  TNotifyEvent OnDestroy() const { return onDestroy_; }
+  void SetOnDestroy(TNotifyEvent handler) { onDestroy_ = handler; }
+  TNotifyEvent OnResize() const { return onResize_; }
+  void SetOnResize(TNotifyEvent handler) { onResize_ = handler; }
 
   TFormState FormState() const { return formState_; }
 
+  // Showing runs OnShow first, hiding OnHide; a shown form comes to the front.
   void Show();
   void Hide() { SetVisible(false); }
-  // Asks the form to close, as the window manager's close button does.
+  void SetVisible(bool visible) override;
+  // Asks the form to close, as the window manager's close button does. A modal form takes the
+  // modal result mrCancel, which ends its modal loop. Otherwise OnCloseQuery may refuse, and
+  // OnClose may change the close action: caFree for the main form, caHide for the others.
+  // Closing the main form (unless caNone) ends the program; another form hides (caHide), is
+  // minimised (caMinimize) or freed on the loop's next pass (caFree).
   void Close();
+  // Whether the form may close now: OnCloseQuery's answer, true without one.
+  bool CloseQuery();
+  // Frees the form on the loop's next pass, once the handler that asks has returned.
+  void Release();
+  // Shows the form as a modal window and runs the loop until it has a modal result, which it
+  // answers: a button's ModalResult, or mrCancel when the form was closed. The window is kept
+  // above the active one, and the program's other windows take no input while it is shown.
+  // Raises EInvalidOperation for a form that is shown already. When the program terminates, the
+  // loop ends first and the form's modal result (mrNone when nothing set it) is answered.
+  int32_t ShowModal();
+  // The toolkit gave the window a new size: OnResize runs.
+  void Resized() { onResize_(this); }
   // The control that gets the focus when the window is shown: ActiveControl, or else the first
   // control in tab order that can take it, inside containers that take none themselves.
   TWinControl* FirstFocusControl() const;
   // The toolkit tells the form which control has the focus now.
   void FocusChanged(TWinControl* control) { activeControl_ = control; }
+  // The button whose Cancel is set that Escape presses: the first visible and enabled one, or
+  // null.
+  TButton* CancelButton() const;
+
+  void BeforeDestruction() override;
+  // The window's size hints follow.
+  void ConstraintsChanged() override;
 
  protected:
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
@@ -130,6 +187,11 @@ class TCustomForm : public TWinControl {
   std::string libVersion_;
   int32_t modalResult_ = 0;
   TFormState formState_;
+  TNotifyEvent onCreate_, onShow_, onHide_, onDestroy_, onResize_;
+  TCloseEvent onClose_;
+  TCloseQueryEvent onCloseQuery_;
+  // The modal loop running for this form, told when the form is freed under it.
+  struct TModalLoop* modalLoop_ = nullptr;
 };
 
 class TForm : public TCustomForm {

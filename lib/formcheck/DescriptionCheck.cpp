@@ -101,6 +101,11 @@ std::string Explained(const TReadFault& f) {
                suggestion.Text();
       }
       if (!f.name.empty() && p.kind == TPropKind::Event && f.scope) {
+        if (const THandlerInfo* other = f.scope->FindHandler(f.name))
+          return invalid + std::string(p.name) + ": the handler " + std::string(other->name) +
+                 " of " + std::string(f.scope->name) + " takes a " +
+                 std::string(other->signature->name) + ", and " + std::string(p.name) + " is a " +
+                 std::string(p.signature->name);
         TSuggestion suggestion(f.name);
         for (const TClassInfo* c = f.scope; c; c = c->parent)
           for (const THandlerInfo& h : c->handlers) suggestion.Consider(h.name);

@@ -70,21 +70,28 @@ bool IsDeclarable(std::string_view name) {
          std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
 }
 
-// Whether a property of an object of the class named `className` is an event. The library's
-// classes say so in their tables; of the program's own classes, which the generator does not
-// have, a property is an event when a class of the library has an event of that name, or when
-// its name starts with "On", as event names do.
-bool IsEvent(const TClassInfo* known, std::string_view property) {
+// The signature of the event that a property of an object of the class named `className` is,
+// or null when it is no event. The library's classes say so in their tables; of the program's
+// own classes, which the generator does not have, a property is an event when a class of the
+// library has an event of that name (of that event's signature), or when its name starts with
+// "On", as event names do (a notify event).
+const TEventSignature* EventSignature(const TClassInfo* known, std::string_view property) {
   if (known) {
     const TPropInfo* found = known->FindProperty(property);
-    return found && found->kind == TPropKind::Event;
+    return found && found->kind == TPropKind::Event ? found->signature : nullptr;
   }
   for (const TClassInfo* cls : RegisteredClasses()) {
     const TPropInfo* found = cls->FindProperty(property);
-    if (found && found->kind == TPropKind::Event) return true;
+    if (found && found->kind == TPropKind::Event) return found->signature;
   }
-  return property.size() > 2 && SameText(property.substr(0, 2), "On");
+  return property.size() > 2 && SameText(property.substr(0, 2), "On") ? &TNotifyEventSignature
+                                                                      : nullptr;
 }
+
+struct THandlerEntry {
+  std::string name;
+  const TEventSignature* signature;
+};
 
 struct TComponentEntry {
   std::string name;
@@ -100,7 +107,7 @@ class TBindingsCollector : public formtext::TStreamSink {
 
   std::string rootClass;
   std::vector<TComponentEntry> components;
-  std::vector<std::string> handlers;
+  std::vector<THandlerEntry> handlers;
 
   void At(size_t offset) override { at_ = offset; }
 
@@ -134,10 +141,22 @@ class TBindingsCollector : public formtext::TStreamSink {
   void Scalar(const formtext::TStreamValue& value) override {
     if (nesting_ != 0 || value.tag != vaIdent || records_.empty() || !records_.back().ownsChildren)
       return;
-    if (SameText(value.bytes, "nil") || !IsEvent(records_.back().cls, property_)) return;
+    if (SameText(value.bytes, "nil")) return;
+    const TEventSignature* signature = EventSignature(records_.back().cls, property_);
+    if (!signature) return;
     Require(IsDeclarable(value.bytes), value.bytes);
-    if (std::find(handlers.begin(), handlers.end(), value.bytes) == handlers.end())
-      handlers.push_back(value.bytes);
+    const auto same = std::find_if(handlers.begin(), handlers.end(),
+                                   [&](const THandlerEntry& h) { return h.name == value.bytes; });
+    if (same == handlers.end())
+      handlers.push_back({std::string(value.bytes), signature});
+    else if (same->signature != signature)
+      Fail(std::string("the handler ")
+               .append(value.bytes)
+               .append(" is bound to events of two kinds, ")
+               .append(same->signature->name)
+               .append(" and ")
+               .append(signature->name)
+               .append(": one method cannot take both"));
   }
   void BeginSet() override { ++nesting_; }
   void SetMember(std::string_view) override {}
@@ -156,10 +175,12 @@ class TBindingsCollector : public formtext::TStreamSink {
   };
 
   void Require(bool declarable, std::string_view name) const {
-    if (declarable) return;
+    if (!declarable)
+      Fail(std::string("\"").append(name).append("\" is not a name C++ can declare"));
+  }
+  [[noreturn]] void Fail(std::string message) const {
     const auto place = formtext::PlaceInText(text_, at_);
-    throw ETextError(place.line, place.column, at_,
-                     std::string("\"").append(name).append("\" is not a name C++ can declare"));
+    throw ETextError(place.line, place.column, at_, std::move(message));
   }
 
   std::string_view text_;
@@ -238,8 +259,11 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName) 
         .append("{\"")
         .append(c.name)
         .append("\"}; \\\n");
-  for (const auto& h : collected.handlers)
-    out.append("  void ").append(h).append("(::classlib::TObject* Sender); \\\n");
+  for (const auto& h : collected.handlers) {
+    out.append("  void ").append(h.name).append("(::classlib::TObject* Sender");
+    if (!h.signature->parameters.empty()) out.append(", ").append(h.signature->parameters);
+    out.append("); \\\n");
+  }
   out.append("\\\n private:\n\n");
 
   // The class's type information and registration, for FORM_CLASS in one source file.
@@ -270,7 +294,9 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName) 
   std::vector<std::string> componentNames;
   for (const auto& c : collected.components) componentNames.push_back(c.name);
   AppendTable(out, "TFieldInfo", fields, "Field", form, componentNames);
-  AppendTable(out, "THandlerInfo", handlers, "Handler", form, collected.handlers);
+  std::vector<std::string> handlerNames;
+  for (const auto& h : collected.handlers) handlerNames.push_back(h.name);
+  AppendTable(out, "THandlerInfo", handlers, "Handler", form, handlerNames);
   out.append("  } \\\n  constinit const ::classlib::TClassInfo ")
       .append(form)
       .append("::classInfo{ \\\n      .name = \"")

@@ -20,6 +20,19 @@ void TGtk2ButtonHandle::UpdateText() {
   gtk_button_set_label(GTK_BUTTON(gtkButton_), MnemonicLabel(button_.Caption()).c_str());
 }
 
+void TGtk2ButtonHandle::UpdateStyle() {
+  GtkWidget* top = gtk_widget_get_toplevel(gtkButton_);
+  GtkWindow* window = gtk_widget_is_toplevel(top) ? GTK_WINDOW(top) : nullptr;
+  if (button_.Default()) {
+    gtk_widget_set_can_default(gtkButton_, TRUE);
+    if (window) gtk_window_set_default(window, gtkButton_);
+  } else if (gtk_widget_get_can_default(gtkButton_)) {
+    if (window && gtk_window_get_default_widget(window) == gtkButton_)
+      gtk_window_set_default(window, nullptr);
+    gtk_widget_set_can_default(gtkButton_, FALSE);
+  }
+}
+
 void TGtk2ButtonHandle::UpdateColor() {
   // The face keeps its colour under the pointer and while pressed; the bevel shows the press.
   ApplyColor(gtkButton_, button_.Color(), gtk_widget_modify_bg,

@@ -10,6 +10,8 @@ namespace classlib {
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {
   GtkWidget* entry = GTK_WIDGET(entry_);
+  // Return in the field presses the window's default button, when it has one.
+  gtk_entry_set_activates_default(entry_, TRUE);
   Connect<&TGtk2EditHandle::Changed>(entry, "changed", *this);
   // Around the entry's own handler, which selects by the user's gtk-entry-select-on-focus.
   Connect<&TGtk2EditHandle::FocusRequested>(entry, "grab-focus", *this);

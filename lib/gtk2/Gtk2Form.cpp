@@ -1,11 +1,15 @@
 #include "gtk2/Gtk2Form.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 
 #include "base/Guarded.h"
+#include "controls/Button.h"
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2WindowIcon.h"
+#include "gtk2/TransientParent.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {
@@ -34,6 +38,10 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
   TGuardedSignal<&TGtk2FormHandle::FocusSet>::Connect(window_, "set-focus", *this);
   TGuardedSignal<&TGtk2FormHandle::Realized>::Connect(window_, "realize", *this);
   TGuardedSignal<&TGtk2FormHandle::ClientAllocated>::Connect(layout_, "size-allocate", *this);
+  // After the focused widget and the window's own bindings: only a key that none of them took
+  // (Escape, which no control takes) reaches the form.
+  TGuardedSignal<&TGtk2FormHandle::KeyPressed, gboolean(FALSE)>::Connect(window_, "key-press-event",
+                                                                         *this, true);
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateStyle();
@@ -74,7 +82,13 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
     case TControlAspect::Visible:
       if (form_.Visible()) return Show();
       shown_ = false;
-      return gtk_widget_hide(window_);
+      gtk_widget_hide(window_);
+      if (modal_) {
+        modal_ = false;
+        gtk_window_set_modal(Window(), FALSE);
+        gtk_window_set_transient_for(Window(), nullptr);
+      }
+      return;
     case TControlAspect::Bounds:
       // Sizes the user gives the window come back here; only the program's own are applied.
       if (gtk_widget_get_visible(window_) &&
@@ -102,41 +116,81 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
 void TGtk2FormHandle::Show() {
   focusChain_.Flush();
   if (!shown_) {
+    if (form_.FormState().Contains(fsModal)) {
+      // Kept above the window it belongs to, and the only one of the program that takes input.
+      modal_ = true;
+      gtk_window_set_transient_for(Window(), TransientParentFor(Window()));
+      gtk_window_set_modal(Window(), TRUE);
+    }
     // Size first, then place, then show: no placement policy of the toolkit moves the window
     // and no size hints hold it.
     ApplySize();
-    switch (form_.Position()) {
-      case poDesigned:
-      case poDefaultSizeOnly:
-        gtk_window_move(Window(), form_.Left(), form_.Top());
-        break;
-      case poScreenCenter:
-      case poDesktopCenter:
-      case poMainFormCenter:
-      case poOwnerFormCenter:
-        gtk_window_set_position(Window(), GTK_WIN_POS_CENTER);
-        break;
-      case poDefault:
-      case poDefaultPosOnly:
-        break;
-    }
-    switch (form_.WindowState()) {
-      case wsNormal:
-        break;
-      case wsMinimized:
-        gtk_window_iconify(Window());
-        break;
-      case wsMaximized:
-        gtk_window_maximize(Window());
-        break;
-      case wsFullScreen:
-        gtk_window_fullscreen(Window());
-        break;
-    }
+    Place();
+    ApplyWindowState();
     if (TWinControl* first = form_.FirstFocusControl()) first->SetFocus();
     shown_ = true;
   }
   gtk_window_present(Window());
+}
+
+namespace {
+// The window of a form that is shown, or null.
+GtkWindow* ShownWindow(const TCustomForm* form) {
+  if (!form || !form->Visible() || !form->Handle()) return nullptr;
+  GtkWindow* window = WidgetSetCast<TGtk2FormHandle>(form->Handle())->Window();
+  return gtk_widget_get_visible(GTK_WIDGET(window)) ? window : nullptr;
+}
+}  // namespace
+
+void TGtk2FormHandle::Place() {
+  GtkWindow* over = nullptr;
+  switch (form_.Position()) {
+    case poDesigned:
+    case poDefaultSizeOnly:
+      return gtk_window_move(Window(), form_.Left(), form_.Top());
+    case poDefault:
+    case poDefaultPosOnly:
+      return;
+    case poScreenCenter:
+    case poDesktopCenter:
+      return gtk_window_set_position(Window(), GTK_WIN_POS_CENTER);
+    case poOwnerFormCenter:
+      if (form_.Owner() && form_.Owner()->InheritsFrom(TCustomForm::classInfo))
+        over = ShownWindow(static_cast<TCustomForm*>(form_.Owner()));
+      [[fallthrough]];
+    case poMainFormCenter:
+      if (!over && FormHost()) over = ShownWindow(FormHost()->MainForm());
+      break;
+  }
+  if (!over || over == Window()) return gtk_window_set_position(Window(), GTK_WIN_POS_CENTER);
+  // Centred on the other form's window, frame on frame as the window manager places them; the
+  // form's Left and Top follow.
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(over, &x, &y);
+  gtk_window_get_size(over, &width, &height);
+  const int left = x + (width - std::max(form_.Width(), 1)) / 2;
+  const int top = y + (height - std::max(form_.Height(), 1)) / 2;
+  gtk_window_set_position(Window(), GTK_WIN_POS_NONE);
+  gtk_window_move(Window(), left, top);
+  form_.SetBounds(left, top, form_.Width(), form_.Height());
+}
+
+void TGtk2FormHandle::ApplyWindowState() {
+  const TWindowState state = form_.WindowState();
+  if (state == appliedState_) return;
+  appliedState_ = state;
+  switch (state) {
+    case wsNormal:
+      gtk_window_deiconify(Window());
+      gtk_window_unmaximize(Window());
+      return gtk_window_unfullscreen(Window());
+    case wsMinimized:
+      return gtk_window_iconify(Window());
+    case wsMaximized:
+      return gtk_window_maximize(Window());
+    case wsFullScreen:
+      return gtk_window_fullscreen(Window());
+  }
 }
 
 void TGtk2FormHandle::ApplySize() {
@@ -161,15 +215,45 @@ void TGtk2FormHandle::UpdateStyle() {
   gtk_window_set_resizable(Window(), border == bsSizeable || border == bsSizeToolWin);
   UpdateSizeRequest();
   gtk_window_set_decorated(Window(), border != bsNone);
-  gtk_window_set_type_hint(Window(), border == bsDialog ? GDK_WINDOW_TYPE_HINT_DIALOG
-                                     : border == bsToolWindow || border == bsSizeToolWin
-                                         ? GDK_WINDOW_TYPE_HINT_UTILITY
-                                         : GDK_WINDOW_TYPE_HINT_NORMAL);
+  const GdkWindowTypeHint hint = border == bsDialog ? GDK_WINDOW_TYPE_HINT_DIALOG
+                                 : border == bsToolWindow || border == bsSizeToolWin
+                                     ? GDK_WINDOW_TYPE_HINT_UTILITY
+                                     : GDK_WINDOW_TYPE_HINT_NORMAL;
+  // The toolkit takes a new kind of window only while the window is not mapped.
+  if (hint != gtk_window_get_type_hint(Window()) && !gtk_widget_get_mapped(window_))
+    gtk_window_set_type_hint(Window(), hint);
   gtk_window_set_keep_above(
       Window(), form_.FormStyle() == fsStayOnTop || form_.FormStyle() == fsSystemStayOnTop);
   const GtkPolicyType policy = form_.AutoScroll() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
+  ApplyConstraints();
   if (gtk_widget_get_realized(window_)) ApplyBorderIcons();
+  if (shown_) ApplyWindowState();
+}
+
+void TGtk2FormHandle::ApplyConstraints() {
+  // The form's constraints are the window's size hints: the user cannot make it smaller or
+  // larger. A constraint of 0 holds nothing.
+  const TSizeConstraints* c = form_.ConstraintsIfAny();
+  GdkGeometry hints{};
+  int mask = 0;
+  if (c && (c->MinWidth() > 0 || c->MinHeight() > 0)) {
+    hints.min_width = std::max(c->MinWidth(), 1);
+    hints.min_height = std::max(c->MinHeight(), 1);
+    mask |= GDK_HINT_MIN_SIZE;
+  }
+  if (c && (c->MaxWidth() > 0 || c->MaxHeight() > 0)) {
+    hints.max_width = c->MaxWidth() > 0 ? c->MaxWidth() : G_MAXSHORT;
+    hints.max_height = c->MaxHeight() > 0 ? c->MaxHeight() : G_MAXSHORT;
+    mask |= GDK_HINT_MAX_SIZE;
+  }
+  if (mask == hintMask_ &&
+      (mask == 0 || (hints.min_width == hints_.min_width && hints.min_height == hints_.min_height &&
+                     hints.max_width == hints_.max_width && hints.max_height == hints_.max_height)))
+    return;
+  hintMask_ = mask;
+  hints_ = hints;
+  gtk_window_set_geometry_hints(Window(), window_, &hints, GdkWindowHints(mask));
 }
 
 void TGtk2FormHandle::UpdateFocusChain() {
@@ -197,11 +281,20 @@ void TGtk2FormHandle::FocusSet(GtkWidget* widget) {
 
 void TGtk2FormHandle::ClientAllocated(GtkAllocation* allocation) {
   const int width = allocation->width, height = allocation->height;
+  const bool resized = width != clientWidth_ || height != clientHeight_;
   if (clientWidth_ >= 0) form_.ClientResized(width - clientWidth_, height - clientHeight_);
   clientWidth_ = width;
   clientHeight_ = height;
   form_.SetBounds(form_.Left(), form_.Top(), width, height);
   form_.AlignControls();
+  if (resized) form_.Resized();
+}
+
+void TGtk2FormHandle::KeyPressed(GdkEventKey* event) {
+  // Escape presses the cancel button.
+  if (event->keyval != GDK_KEY_Escape || (event->state & gtk_accelerator_get_default_mod_mask()))
+    return;
+  if (TButton* cancel = form_.CancelButton()) cancel->Click();
 }
 
 void TGtk2FormHandle::Realized() {

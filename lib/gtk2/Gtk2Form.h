@@ -28,6 +28,10 @@ class TGtk2FormHandle : public TControlHandle {
 
  private:
   void Show();
+  // Moves the window where the form's Position says.
+  void Place();
+  void ApplyWindowState();
+  void ApplyConstraints();
   void ApplySize();
   void UpdateSizeRequest();
   void UpdateStyle();
@@ -39,6 +43,7 @@ class TGtk2FormHandle : public TControlHandle {
   void FocusSet(GtkWidget* widget);
   void ClientAllocated(GtkAllocation* allocation);
   void Realized();
+  void KeyPressed(GdkEventKey* event);
 
   TCustomForm& form_;
   GtkWidget* window_;
@@ -49,6 +54,11 @@ class TGtk2FormHandle : public TControlHandle {
   int clientWidth_ = -1;
   int clientHeight_ = -1;
   bool shown_ = false;
+  bool modal_ = false;
+  // The size hints last given to the window.
+  GdkGeometry hints_{};
+  int hintMask_ = 0;
+  TWindowState appliedState_ = wsNormal;
 };
 
 }  // namespace classlib

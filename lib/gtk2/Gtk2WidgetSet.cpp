@@ -26,6 +26,7 @@
 #include "gtk2/Gtk2Toggle.h"
 #include "gtk2/Gtk2TrackBar.h"
 #include "gtk2/Gtk2WindowIcon.h"
+#include "gtk2/TransientParent.h"
 
 namespace classlib {
 
@@ -44,24 +45,6 @@ void LogToDebugLog(const gchar* domain, GLogLevelFlags level, const gchar* messa
   std::string line = domain ? std::string(domain) + "-" : std::string();
   DebugLn(line + kind + ": " + (message ? message : ""));
 } catch (...) {
-}
-
-// The window an error box belongs to: the program's active window, or else its first visible
-// one.
-GtkWindow* ActiveWindow() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWindow* active = nullptr;
-  for (GList* w = windows; w; w = w->next) {
-    auto* window = GTK_WINDOW(w->data);
-    if (!gtk_widget_get_visible(GTK_WIDGET(window))) continue;
-    if (gtk_window_is_active(window)) {
-      active = window;
-      break;
-    }
-    if (!active) active = window;
-  }
-  g_list_free(windows);
-  return active;
 }
 
 // The toolkit blinks a text cursor for ever by default, waking the process about 16 times a
@@ -99,7 +82,7 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
   gtk_init(argc, argv);
   WatchForDisplayLoss();
   for (int i = 1; i < *argc; ++i)
-    if (std::strcmp((*argv)[i], "--no-transient") == 0) noTransient_ = true;
+    if (std::strcmp((*argv)[i], "--no-transient") == 0) SetTransientOrder(false);
   logHandler_ = g_log_set_handler(
       nullptr, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
       LogToDebugLog, nullptr);
@@ -108,6 +91,7 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
 }
 
 TGtk2WidgetSet::~TGtk2WidgetSet() {
+  SetTransientOrder(true);
   g_log_remove_handler(nullptr, logHandler_);
 }
 
@@ -182,7 +166,7 @@ TScreenInfo TGtk2WidgetSet::ScreenInfo() {
 
 TMessageBoxAnswer TGtk2WidgetSet::ShowErrorBox(std::string_view caption, std::string_view text,
                                                bool withCancel) {
-  GtkWindow* parent = noTransient_ ? nullptr : ActiveWindow();
+  GtkWindow* parent = TransientParentFor(nullptr);
   const std::string message(text);
   GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                           GTK_BUTTONS_NONE, "%s", message.c_str());
@@ -214,7 +198,7 @@ int32_t TGtk2WidgetSet::ShowMessageBox(std::string_view caption, std::string_vie
                                       {mbNo, GTK_STOCK_NO, mrNo},
                                       {mbOK, GTK_STOCK_OK, mrOk},
                                       {mbCancel, GTK_STOCK_CANCEL, mrCancel}};
-  GtkWindow* parent = noTransient_ ? nullptr : ActiveWindow();
+  GtkWindow* parent = TransientParentFor(nullptr);
   const std::string message(text);
   GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, kTypes[type], GTK_BUTTONS_NONE,
                                           "%s", message.c_str());

@@ -39,8 +39,6 @@ class TGtk2WidgetSet : public TWidgetSet {
                          TMsgDlgButtons buttons) override;
 
  private:
-  // "--no-transient" was given: modal windows are not kept above the window they belong to.
-  bool noTransient_ = false;
   unsigned logHandler_ = 0;
 };
 

@@ -349,20 +349,21 @@ void TReader::ReadSetValue(TPersistent& instance, const TPropInfo& property,
 void TReader::ReadEventValue(TPersistent& instance, const TPropInfo& property,
                              std::string_view storedName, TValueType type) {
   if (type == vaNil) {
-    property.setEvent(instance, {});
+    property.setEvent(instance, nullptr, nullptr);
     Report(storedName, "nil");
     return;
   }
   const std::string_view name = ReadIdentifier(type);
   if (unboundHandlers) {
     unboundHandlers->Unbound(instance, storedName, name);
-    property.setEvent(instance, {});
+    property.setEvent(instance, nullptr, nullptr);
     Report(storedName, "nil");
     return;
   }
+  // A handler of another signature than the event's is none for it.
   const THandlerInfo* handler = root_->ClassType().FindHandler(name);
-  if (!handler) InvalidValue(name, &root_->ClassType());
-  property.setEvent(instance, TNotifyEvent{root_, handler->code});
+  if (!handler || handler->signature != property.signature) InvalidValue(name, &root_->ClassType());
+  property.setEvent(instance, root_, handler->code);
   Report(storedName, handler->name);
 }
 
