@@ -22,12 +22,15 @@ if [ "$desktop" = wayland ] && [ -z "${WITH_DISPLAY_NAMESPACE:-}" ]; then
   if "${own_pids[@]}" true 2>/dev/null; then exec "${own_pids[@]}" "$0" "$@"; fi
   echo "with-display.sh: no process namespace of its own here; the desktop's processes end by PID" >&2
 fi
+# The programs' own data (the file chooser's list of recent files) goes to a folder of this
+# run, not the user's.
+data_home=$(mktemp -d "${TMPDIR:-/tmp}/with-display-data.XXXXXX") || exit 1
 # The desktop and everything in it end with this script, however it ends.
-# shellcheck disable=SC2064  # the desktop is chosen now
-trap "stop_$desktop" EXIT
+# shellcheck disable=SC2064  # the desktop and the folder are chosen now
+trap "stop_$desktop; rm -rf '$data_home'" EXIT
 trap 'exit 143' TERM INT HUP
 "start_$desktop" || exit 1
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1 XDG_DATA_HOME=$data_home
 unset GTK_MODULES
 status=0
 "$@" || status=$?

@@ -8,6 +8,7 @@
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
 #include "controls/Edit.h"
+#include "controls/FileDialogs.h"
 #include "controls/GroupBox.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"

@@ -127,6 +127,9 @@ void TCustomForm::SetVisible(bool visible) {
   if (visible != Visible() && !Loading() && !ComponentState().Contains(csDestroying))
     (visible ? onShow_ : onHide_)(this);
   TWinControl::SetVisible(visible);
+  // A modal form hidden by the program closes as if by its title bar: a hidden window must not
+  // keep the program's others from input.
+  if (!visible && formState_.Contains(fsModal) && modalResult_ == mrNone) SetModalResult(mrCancel);
 }
 
 bool TCustomForm::CloseQuery() {
@@ -197,6 +200,7 @@ int32_t TCustomForm::ShowModal() {
       });
       if (loop.formFreed || action != caNone) break;
       modalResult_ = mrNone;
+      if (!Visible()) Show();
     }
   } catch (...) {
     endModal();

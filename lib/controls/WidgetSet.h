@@ -28,6 +28,8 @@ class TTrackBar;
 class TProgressBar;
 struct TIconImage;
 struct TStringsChange;
+struct TFileDialogRequest;
+struct TFileDialogAnswer;
 
 // What changed on a control, for its handle to bring the widget up to date.
 // State is what the user changes besides the text (a check mark, a slider's place, the picked
@@ -109,6 +111,8 @@ class TWidgetSet {
   // answers Cancel, or else No, or else OK, whichever the box offers first in that order.
   virtual int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
                                  TMsgDlgButtons buttons) = 0;
+  // The toolkit's modal file chooser, for reading or for writing, as the request says.
+  virtual TFileDialogAnswer ShowFileDialog(const TFileDialogRequest& request) = 0;
 };
 
 // The widget set in use, or null.

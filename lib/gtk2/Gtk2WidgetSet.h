@@ -37,6 +37,7 @@ class TGtk2WidgetSet : public TWidgetSet {
                                  bool withCancel) override;
   int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
                          TMsgDlgButtons buttons) override;
+  TFileDialogAnswer ShowFileDialog(const TFileDialogRequest& request) override;
 
  private:
   unsigned logHandler_ = 0;

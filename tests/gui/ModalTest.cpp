@@ -377,10 +377,9 @@ TEST_F(FormsThatOpenForms, ClosingAFormThatIsNotTheMainFormDoesWhatItsCloseActio
     EXPECT_EQ(form->ClientWidth(), 300);
     SendDelete(WindowOf(*form));
     Settle();
-    // The next pass frees what was released.
+    // The next pass frees what was released (and then waits for an event: the test's own).
     bool freed = false;
-    After(100, [] {});
-    Application->RunLoopPass();
+    After(50, [] {});
     Application->RunLoopPass();
     if (c.freed) {
       // Freed: no longer the application's.

@@ -280,12 +280,39 @@ forms_work() {
   WIN=$(wait_window "$PID" Main 10) || WIN=""
   check "... and its main window" "$([ -n "$WIN" ]; echo $?)"
   expect_eq "... each form holds the components of its text, the derived one its ancestor's too" \
-    "$(head -n 4 "$CASE_DIR/stdout" | tr '\n' '|')" \
-    'MainForm "Main": About|AboutForm "About": Version Done|WideAboutForm "Wide about": Version Done More|WideAboutForm.Done: "Close"|'
+    "$(grep -v '^created' "$CASE_DIR/stdout" | head -n 4 | tr '\n' '|')" \
+    'MainForm "Main": About|AboutForm "About": Version Done Dismiss|WideAboutForm "Wide about": Version Done Dismiss More|WideAboutForm.Done: "Close"|'
   wait_drawn "$derived" "$shots/forms-$2.png"
   check "... drawn (a picture in $shots/forms-$2.png)" $?
+  expect_eq "... the main window's constraints are its least size" \
+    "$(xprop -id "$WIN" WM_NORMAL_HINTS | grep -o 'minimum size: .*')" "minimum size: 200 by 80"
+  # The about window as a modal dialog: Escape answers it with its cancel button, Return with its
+  # default button; its close handlers run each time.
+  local answer key dialog expected
+  for answer in "Escape 2 cancel" "Return 1 done"; do
+    read -r key expected _ <<<"$answer"
+    focus_window "$WIN" && xdotool key Return
+    dialog=$(wait_window "$PID" About 10) || dialog=""
+    check "... the About button opens the about window ($key)" "$([ -n "$dialog" ]; echo $?)"
+    [ -n "$dialog" ] || return
+    expect_eq "... modal, and transient for the main window" \
+      "$(xprop -id "$dialog" _NET_WM_STATE WM_TRANSIENT_FOR | grep -o 'MODAL\|window id # .*' | tr '\n' ' ')" \
+      "MODAL window id # $(printf '0x%x' "$WIN") "
+    [ "$key" = Escape ] && wait_drawn "$dialog" "$shots/forms-$2-about.png"
+    focus_window "$dialog" && xdotool key "$key"
+    poll 10 grep -q "about answered $expected" "$CASE_DIR/stdout"
+    check "... $key answers it with $expected" $? "$(tail -3 "$CASE_DIR/stdout")"
+    wait_gone "$dialog"
+    check "... and it is gone" $?
+  done
+  expect_eq "... asking OnCloseQuery and telling OnClose each time, the default button's handler too" \
+    "$(grep AboutForm: "$CASE_DIR/stdout" | tr '\n' '|')" \
+    "AboutForm: may it close? yes|AboutForm: closes, caHide|AboutForm: done|AboutForm: may it close? yes|AboutForm: closes, caHide|"
   close_program
   expect_eq "... and closing the main window ends it with 0" "$STATUS" 0
+  expect_eq "... OnCreate ran as each about form was made, OnDestroy as it was freed" \
+    "$(grep -E '^(created|destroyed)' "$CASE_DIR/stdout" | tr '\n' '|')" \
+    "created AboutForm|created WideAboutForm|destroyed WideAboutForm|destroyed AboutForm|"
 }
 
 # A program of three form classes, main, second and derived, each with its own text: with CMake

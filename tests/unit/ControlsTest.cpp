@@ -17,6 +17,7 @@
 #include "controls/CheckBox.h"
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
+#include "controls/FileDialogs.h"
 #include "controls/GroupBox.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
@@ -157,6 +158,116 @@ TEST(Controls, DefaultsAreThoseOfTheirTables) {
   EXPECT_EQ(timer.Interval(), 1000);
   EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(TLabel(&form).Align(), alNone);
+}
+
+// A form's events and the constraints of a form and of a control, read from a description:
+// the constraints hold the sizes stored before and after them.
+TEST(Controls, FormEventsAndConstraintsReadFromADescription) {
+  const TReadForm r = ReadText(
+      "TForm Form1 {\n  Width = 100\n  Height = 900\n  Constraints.MinWidth = 250\n"
+      "  Constraints.MaxHeight = 400\n  Position = poMainFormCenter\n  OnClose = nil\n"
+      "  TButton OK {\n    Constraints.MinWidth = 60\n    Constraints.MaxWidth = 90\n"
+      "    Width = 20\n    Default = true\n    Cancel = true\n    ModalResult = mrOk\n  }\n}\n");
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.form->Width(), 250) << "a size stored before the constraints";
+  EXPECT_EQ(r.form->Height(), 400);
+  EXPECT_EQ(r.form->Position(), poMainFormCenter);
+  const auto& ok = r.Get<TButton>("OK");
+  EXPECT_EQ(ok.Width(), 60) << "a size stored after the constraints";
+  EXPECT_TRUE(ok.Default());
+  EXPECT_TRUE(ok.Cancel());
+  EXPECT_EQ(ok.ModalResult(), mrOk);
+  EXPECT_EQ(r.form->CancelButton(), &ok);
+  r.form->SetBounds(0, 0, 5000, 5000);
+  EXPECT_EQ(r.form->Width(), 5000) << "no largest width";
+  EXPECT_EQ(r.form->Height(), 400);
+  auto& button = const_cast<TButton&>(ok);
+  button.SetWidth(500);
+  EXPECT_EQ(button.Width(), 90);
+  // A maximum below the minimum gives way to it.
+  button.Constraints()->SetMaxWidth(10);
+  EXPECT_EQ(button.Width(), 60);
+  const std::string text = Form(
+      "  Constraints.MinWidth = 200\n  Constraints.MaxHeight = 400\n  BorderStyle = bsDialog\n"
+      "  Position = poOwnerFormCenter\n  TButton B {\n    Constraints.MinHeight = 30\n  }\n");
+  const std::string bytes = CompileText(text);
+  const auto decompiled = Decompile(bytes);
+  ASSERT_TRUE(decompiled);
+  EXPECT_EQ(CompileText(*decompiled), bytes);
+  EXPECT_NE(decompiled->find("Constraints.MinWidth = 200"), std::string::npos) << *decompiled;
+  EXPECT_TRUE(CheckDescription(*decompiled, TForm::classInfo, THandlerCheck::Unchecked).empty());
+}
+
+// Closing a form without a widget set or application: no close query refuses, the close action
+// of a form that is no main form hides it; a handler may refuse or keep it.
+TEST(Controls, CloseAsksOnCloseQueryAndDoesWhatOnCloseAnswers) {
+  struct TAnswers : TObject {
+    bool canClose = true;
+    TCloseAction action = caHide;
+    std::vector<std::string> asked;
+    static void Query(TObject& self, TObject*, bool& canClose) {
+      auto& a = static_cast<TAnswers&>(self);
+      a.asked.push_back("query");
+      canClose = a.canClose;
+    }
+    static void Close(TObject& self, TObject*, TCloseAction& action) {
+      auto& a = static_cast<TAnswers&>(self);
+      a.asked.push_back(std::string("close ") + std::string(TCloseActionInfo.NameOf(action)));
+      action = a.action;
+    }
+  } answers;
+  TForm form(nullptr);
+  form.SetOnCloseQuery({&answers, &TAnswers::Query});
+  form.SetOnClose({&answers, &TAnswers::Close});
+  form.SetVisible(true);
+  answers.canClose = false;
+  form.Close();
+  EXPECT_TRUE(form.Visible()) << "refused";
+  answers.canClose = true;
+  answers.action = caNone;
+  form.Close();
+  EXPECT_TRUE(form.Visible()) << "kept by caNone";
+  answers.action = caHide;
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(answers.asked,
+            (std::vector<std::string>{"query", "query", "close caHide", "query", "close caHide"}));
+  EXPECT_THROW(form.ShowModal(), EInvalidOperation) << "no widget set to run a modal loop on";
+}
+
+TEST(FileDialogs, FiltersAreNamesAndPatternsBetweenBars) {
+  struct TCase {
+    const char* filter;
+    std::vector<TFileFilter> expected;
+  };
+  const TCase cases[] = {
+      {"", {}},
+      {"Text files|*.txt|All files|*", {{"Text files", {"*.txt"}}, {"All files", {"*"}}}},
+      {"Notes|*.txt;*.text;;*.md", {{"Notes", {"*.txt", "*.text", "*.md"}}}},
+      {"A name without patterns", {}},
+      {"No patterns||Some|*.c", {{"Some", {"*.c"}}}},
+      {"|*.orphan|Kept|*.k|dangling", {{"Kept", {"*.k"}}}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ParseFileFilter(c.filter), c.expected) << c.filter;
+}
+
+TEST(FileDialogs, ReadFromADescriptionAndExecuteWithoutADisplayChoosesNothing) {
+  const TReadForm r = ReadText(
+      Form("  TOpenDialog OpenDialog1 {\n    Title = \"Open a note\"\n"
+           "    Filter = \"Text files|*.txt|All files|*\"\n    FilterIndex = 2\n"
+           "    Options = [ofFileMustExist, ofAllowMultiSelect]\n    InitialDir = \"/tmp\"\n  }\n"
+           "  TSaveDialog SaveDialog1 {\n    DefaultExt = \".txt\"\n    FileName = \"notes\"\n"
+           "    Options = [ofOverwritePrompt]\n  }\n"));
+  ASSERT_EQ(r.error, "");
+  auto& open = r.Get<TOpenDialog>("OpenDialog1");
+  EXPECT_EQ(open.Title(), "Open a note");
+  EXPECT_EQ(open.FilterIndex(), 2);
+  EXPECT_EQ(open.Options(), (TOpenOptions{ofFileMustExist, ofAllowMultiSelect}));
+  EXPECT_EQ(open.InitialDir(), "/tmp");
+  auto& save = r.Get<TSaveDialog>("SaveDialog1");
+  EXPECT_EQ(save.DefaultExt(), "txt") << "stored with its dot, kept without";
+  EXPECT_FALSE(save.Execute());
+  EXPECT_EQ(save.FileName(), "notes");
 }
 
 // Every new control's text goes to a stream and back exactly, and the check finds no fault in

@@ -329,6 +329,26 @@ const FaultCase kFaultCases[] = {
      "mean \"Button1Click\"?)\n"},
     {"handler_of_another_kind", "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = 5\n  }\n}\n",
      "3:15: Invalid value for property OnClick: it takes nil or the name of a handler\n"},
+    {"form_events_take_notify_handlers",
+     "TForm1 Form1 {\n  OnCreate = Button1Click\n  OnShow = Button1Click\n  OnResize = nil\n"
+     "  TButton Button1 {\n  }\n  TEdit Edit1 {\n  }\n}\n",
+     ""},
+    {"handler_of_another_signature",
+     "TForm1 Form1 {\n  OnClose = Button1Click\n  TButton Button1 {\n  }\n  TEdit Edit1 {\n  "
+     "}\n}\n",
+     "2:13: Invalid value for property OnClose: the handler Button1Click of TForm1 takes a "
+     "TNotifyEvent, and OnClose is a TCloseEvent\n"},
+    {"constraints",
+     "TForm1 Form1 {\n  Constraints.MinWidth = 200\n  Constraints.MaxHeight = 400\n"
+     "  TButton Button1 {\n  }\n  TEdit Edit1 {\n  }\n}\n",
+     ""},
+    {"constraints_misspelled",
+     "TForm1 Form1 {\n  TButton Button1 {\n    Constraints.MinWidht = 20\n  }\n}\n",
+     "3:5: Unknown property: \"Constraints.MinWidht\" in class TSizeConstraints (did you mean "
+     "\"MinWidth\"?)\n"},
+    {"constraints_value", "TForm1 Form1 {\n  Constraints.MinHeight = \"tall\"\n}\n",
+     "2:27: Invalid value for property MinHeight: it takes an integer of up to 32 bits or the "
+     "name of an integer constant\n"},
     {"faults_in_text_order",
      "TForm1 Form1 {\n  Colr = clYellow\n  TButon Button1 {\n    Left = 8\n  }\n"
      "  TEdit Edit1 {\n    Text = 5\n  }\n}\n",
