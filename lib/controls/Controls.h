@@ -5,6 +5,7 @@
 
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
 #include "controls/Edit.h"
@@ -16,5 +17,6 @@
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
+#include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"

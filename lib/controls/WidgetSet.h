@@ -26,6 +26,8 @@ class TMemo;
 class TListBox;
 class TTrackBar;
 class TProgressBar;
+class TSpinEdit;
+class TComboBox;
 struct TIconImage;
 struct TStringsChange;
 struct TFileDialogRequest;
@@ -93,6 +95,8 @@ class TWidgetSet {
   virtual std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) = 0;
 
   // Dispatches every pending event without blocking, until none is pending or `stop` is set: a
   // source that is always ready (a busy timer, the toolkit's idle work on a long text) cannot

@@ -15,6 +15,7 @@
 #include "controls/Button.h"
 #include "gtk2/DisplayLoss.h"
 #include "gtk2/Gtk2Button.h"
+#include "gtk2/Gtk2ComboBox.h"
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
 #include "gtk2/Gtk2GroupBox.h"
@@ -23,6 +24,7 @@
 #include "gtk2/Gtk2Memo.h"
 #include "gtk2/Gtk2Panel.h"
 #include "gtk2/Gtk2ProgressBar.h"
+#include "gtk2/Gtk2SpinEdit.h"
 #include "gtk2/Gtk2Toggle.h"
 #include "gtk2/Gtk2TrackBar.h"
 #include "gtk2/Gtk2WindowIcon.h"
@@ -141,6 +143,14 @@ std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TTrackBar& trackBar
 
 std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TProgressBar& progressBar) {
   return std::make_unique<TGtk2ProgressBarHandle>(progressBar);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TSpinEdit& spinEdit) {
+  return std::make_unique<TGtk2SpinEditHandle>(spinEdit);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TComboBox& comboBox) {
+  return std::make_unique<TGtk2ComboBoxHandle>(comboBox);
 }
 
 void TGtk2WidgetSet::ProcessPendingEvents(const bool& stop) {

@@ -27,6 +27,8 @@ class TGtk2WidgetSet : public TWidgetSet {
   std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) override;
   std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) override;
   std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) override;
 
   void ProcessPendingEvents(const bool& stop) override;
   void WaitForEvent() override;

@@ -13,6 +13,7 @@
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
 #include "controls/GroupBox.h"
@@ -22,6 +23,7 @@
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
+#include "controls/SpinEdit.h"
 #include "controls/TrackBar.h"
 #include "gtk2/Gtk2Container.h"
 #include "gtk2/Gtk2Form.h"
@@ -362,3 +364,101 @@ TEST(MessageBoxes, AskWithTheButtonsGivenAndAnswerTheButtonPressed) {
 }
 
 }  // namespace
+
+// A spin edit steps by its increment from the keyboard, within its bounds, and takes a number
+// typed into it; each change the user makes runs OnChange.
+TEST_F(ControlWidgets, ASpinEditStepsAndTakesANumberWithinItsBounds) {
+  auto* spin = Add<TSpinEdit>(form, 8, 8, 100, 25);
+  spin->SetMaxValue(10);
+  spin->SetValue(5);
+  spin->SetIncrement(2);
+  TCounter changes;
+  spin->SetOnChange(changes.Event());
+  ShowAndWait();
+  auto* widget = GTK_SPIN_BUTTON(Outer(*spin));
+  EXPECT_EQ(gtk_spin_button_get_value_as_int(widget), 5);
+  double step = 0, page = 0;
+  gtk_spin_button_get_increments(widget, &step, &page);
+  EXPECT_EQ(step, 2);
+  spin->SetFocus();
+  Settle();
+  PressKey(window, GDK_KEY_Up);
+  EXPECT_EQ(spin->Value(), 7);
+  EXPECT_EQ(changes.calls, 1);
+  for (int i = 0; i < 3; ++i) PressKey(window, GDK_KEY_Up);
+  EXPECT_EQ(spin->Value(), 10) << "held at MaxValue";
+  PressKey(window, GDK_KEY_a, GDK_CONTROL_MASK);
+  for (guint key : {GDK_KEY_3, GDK_KEY_Tab}) PressKey(window, key);
+  EXPECT_EQ(spin->Value(), 3) << "a number typed, taken when the field is left";
+  spin->SetValue(-4);
+  EXPECT_EQ(spin->Value(), 0) << "held at MinValue";
+  Settle();
+  EXPECT_EQ(gtk_spin_button_get_value_as_int(widget), 0);
+}
+
+// A combo box of the list style: the arrow keys pick the next item, which the box's text
+// follows; OnSelect and OnChange run for each pick. Items added while it is shown are its rows.
+TEST_F(ControlWidgets, AComboBoxListPicksFromTheKeyboard) {
+  auto* combo = Add<TComboBox>(form, 8, 8, 150, 28);
+  combo->SetStyle(csDropDownList);
+  for (const char* item : {"Celsius", "Fahrenheit"}) combo->Items()->Add(item);
+  combo->SetItemIndex(0);
+  TCounter selects, changes;
+  combo->SetOnSelect(selects.Event());
+  combo->SetOnChange(changes.Event());
+  ShowAndWait();
+  GtkComboBox* widget = GTK_COMBO_BOX(Outer(*combo));
+  EXPECT_EQ(gtk_combo_box_get_active(widget), 0);
+  EXPECT_EQ(gtk_bin_get_child(GTK_BIN(widget)) && GTK_IS_ENTRY(gtk_bin_get_child(GTK_BIN(widget))),
+            false)
+      << "no field";
+  combo->Items()->Add("Kelvin");
+  EXPECT_EQ(gtk_tree_model_iter_n_children(gtk_combo_box_get_model(widget), nullptr), 3);
+  combo->SetFocus();
+  Settle();
+  PressKey(window, GDK_KEY_Down);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "Fahrenheit");
+  PressKey(window, GDK_KEY_Down);
+  EXPECT_EQ(combo->Text(), "Kelvin");
+  EXPECT_EQ(selects.calls, 2);
+  EXPECT_EQ(changes.calls, 2);
+  // The program's own pick runs no handler.
+  combo->SetText("Celsius");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  Settle();
+  EXPECT_EQ(gtk_combo_box_get_active(widget), 0);
+  EXPECT_EQ(selects.calls, 2);
+}
+
+// A combo box with a field: what the user types is its text, one of the items or not; the
+// program's pick fills the field; a change of the style replaces the widget and keeps the pick.
+TEST_F(ControlWidgets, AComboBoxFieldTakesWhatIsTypedAndPicks) {
+  auto* combo = Add<TComboBox>(form, 8, 8, 150, 28);
+  for (const char* item : {"ab", "b"}) combo->Items()->Add(item);
+  TCounter selects, changes;
+  combo->SetOnSelect(selects.Event());
+  combo->SetOnChange(changes.Event());
+  ShowAndWait();
+  GtkWidget* entry = gtk_bin_get_child(GTK_BIN(Outer(*combo)));
+  ASSERT_TRUE(GTK_IS_ENTRY(entry));
+  combo->SetFocus();
+  Settle();
+  for (guint key : {GDK_KEY_a, GDK_KEY_b}) PressKey(window, key);
+  EXPECT_EQ(combo->Text(), "ab");
+  EXPECT_EQ(combo->ItemIndex(), 0) << "the text typed is an item's";
+  EXPECT_EQ(changes.calls, 2);
+  PressKey(window, GDK_KEY_c);
+  EXPECT_EQ(combo->Text(), "abc");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  combo->SetItemIndex(1);
+  Settle();
+  EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "b");
+  EXPECT_EQ(selects.calls, 0) << "no pick of the user's";
+  combo->SetStyle(csDropDownList);
+  Settle();
+  GtkWidget* list = Outer(*combo);
+  EXPECT_FALSE(GTK_IS_ENTRY(gtk_bin_get_child(GTK_BIN(list))));
+  EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(list)), 1);
+  EXPECT_TRUE(gtk_widget_get_mapped(list));
+}

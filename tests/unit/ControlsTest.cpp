@@ -15,6 +15,7 @@
 #include "base/Strings.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
 #include "controls/FileDialogs.h"
@@ -25,6 +26,7 @@
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
+#include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
 #include "formcheck/DescriptionCheck.h"
@@ -233,6 +235,46 @@ TEST(Controls, CloseAsksOnCloseQueryAndDoesWhatOnCloseAnswers) {
   EXPECT_EQ(answers.asked,
             (std::vector<std::string>{"query", "query", "close caHide", "query", "close caHide"}));
   EXPECT_THROW(form.ShowModal(), EInvalidOperation) << "no widget set to run a modal loop on";
+}
+
+// Combo boxes and spin edits from a description: values stored before what bounds them are
+// taken once the record is read, an index wins over a text, a list's text picks its item.
+TEST(Controls, ComboBoxesAndSpinEditsReadFromADescription) {
+  const std::string body =
+      "  TComboBox Units {\n    Style = csDropDownList\n    Text = \"F\"\n"
+      "    Items.Strings = (\"C\", \"F\", \"K\")\n  }\n"
+      "  TComboBox Field {\n    ItemIndex = 2\n    Text = \"typed\"\n"
+      "    Items.Strings = (\"b\", \"a\", \"c\")\n    Sorted = true\n  }\n"
+      "  TComboBox Free {\n    Text = \"not an item\"\n    Items.Strings = (\"x\")\n  }\n"
+      "  TSpinEdit Level {\n    Value = 9\n    MinValue = 1\n    MaxValue = 5\n"
+      "    Increment = 2\n  }\n";
+  const TReadForm r = ReadText(Form(body));
+  ASSERT_EQ(r.error, "");
+  auto& units = r.Get<TComboBox>("Units");
+  EXPECT_EQ(units.ItemIndex(), 1);
+  EXPECT_EQ(units.Text(), "F");
+  units.SetText("nothing of the list");
+  EXPECT_EQ(units.ItemIndex(), -1);
+  EXPECT_EQ(units.Text(), "") << "a list's text is always an item's";
+  auto& field = r.Get<TComboBox>("Field");
+  EXPECT_EQ(field.Items()->Lines(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(field.ItemIndex(), 2);
+  EXPECT_EQ(field.Text(), "c");
+  field.SetText("b");
+  EXPECT_EQ(field.ItemIndex(), 1) << "a field's text that is an item's picks it";
+  auto& free = r.Get<TComboBox>("Free");
+  EXPECT_EQ(free.ItemIndex(), -1);
+  EXPECT_EQ(free.Text(), "not an item");
+  free.Items()->Clear();
+  EXPECT_EQ(free.Text(), "not an item");
+  const auto& level = r.Get<TSpinEdit>("Level");
+  EXPECT_EQ(level.Value(), 5);
+  EXPECT_EQ(level.Increment(), 2);
+  const std::string bytes = CompileText(Form(body));
+  const auto text = Decompile(bytes);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(CompileText(*text), bytes);
+  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
 }
 
 TEST(FileDialogs, FiltersAreNamesAndPatternsBetweenBars) {

@@ -1,0 +1,54 @@
+#include "controls/SpinEdit.h"
+
+#include <algorithm>
+
+#include "base/ClassRegistry.h"
+
+namespace classlib {
+
+namespace {
+constexpr TPropInfo kPublished[] = {
+    Property<&TSpinEdit::SetMinValue>("MinValue"), Property<&TSpinEdit::SetMaxValue>("MaxValue"),
+    Property<&TSpinEdit::SetValue>("Value"),       Property<&TSpinEdit::SetIncrement>("Increment"),
+    Property<&TSpinEdit::SetOnChange>("OnChange"), Property<&TSpinEdit::SetTabOrder>("TabOrder"),
+    Property<&TSpinEdit::SetTabStop>("TabStop"),   Property<&TSpinEdit::SetColor>("Color"),
+};
+}  // namespace
+
+constinit const TClassInfo TSpinEdit::classInfo{.name = "TSpinEdit",
+                                                .parent = &TWinControl::classInfo,
+                                                .create = CreatorOf<TSpinEdit>(),
+                                                .properties = kPublished};
+namespace {
+const TClassRegistration kRegistration(TSpinEdit::classInfo);
+}  // namespace
+
+void TSpinEdit::SetMinValue(int32_t v) {
+  Assign(minValue_, v, TControlAspect::State);
+  SetValue(value_);
+}
+
+void TSpinEdit::SetMaxValue(int32_t v) {
+  Assign(maxValue_, v, TControlAspect::State);
+  SetValue(value_);
+}
+
+void TSpinEdit::SetValue(int32_t v) {
+  // A description may store the value before the bounds.
+  if (!Loading() && Bounded()) v = std::clamp(v, minValue_, std::max(minValue_, maxValue_));
+  if (v == value_) return;
+  value_ = v;
+  Changed(TControlAspect::State);
+  if (!Loading()) onChange_(this);
+}
+
+void TSpinEdit::Loaded() {
+  TWinControl::Loaded();
+  SetValue(value_);
+}
+
+std::unique_ptr<TControlHandle> TSpinEdit::CreateWidget(TWidgetSet& widgetSet) {
+  return widgetSet.CreateHandle(*this);
+}
+
+}  // namespace classlib

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controls/ComboBox.h"
+#include "gtk2/Gtk2ControlHandle.h"
+
+namespace classlib {
+
+// A combo box: a GtkComboBox over a GtkListStore of one text column, with an entry for
+// csDropDown and without one for csDropDownList. A change of the style
+// replaces the widget. What the program did not set is the user's: a pick or a typed text.
+class TGtk2ComboBoxHandle : public TGtk2ControlHandle {
+ public:
+  explicit TGtk2ComboBoxHandle(TComboBox& comboBox);
+  ~TGtk2ComboBoxHandle() override;
+
+  // A string added, inserted, deleted or replaced changes its row alone.
+  bool ApplyStringsChange(const TStringsChange& change) override;
+
+ protected:
+  void UpdateText() override;
+  void UpdateStyle() override;
+  void UpdateItems() override;
+  void UpdateState() override;
+
+ private:
+  // Makes the widget of the box's style, or of `withEntry`, connected.
+  GtkWidget* MakeWidget(bool withEntry);
+  GtkEntry* Entry() const;
+  void Disconnect();
+  void ActiveChanged();
+  void EntryChanged();
+
+  TComboBox& comboBox_;
+  GtkListStore* store_;
+  bool withEntry_;
+  bool assigning_ = false;
+};
+
+}  // namespace classlib

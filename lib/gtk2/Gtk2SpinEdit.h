@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/SpinEdit.h"
+#include "gtk2/Gtk2ControlHandle.h"
+
+namespace classlib {
+
+// A spin edit: a GtkSpinButton of whole numbers, stepping by Increment (Page Up and Page Down
+// by ten of them). A value the program did not set is the user's.
+class TGtk2SpinEditHandle : public TGtk2ControlHandle {
+ public:
+  explicit TGtk2SpinEditHandle(TSpinEdit& spinEdit);
+
+ protected:
+  void UpdateState() override;
+  void UpdateColor() override;
+
+ private:
+  void ValueChanged();
+
+  TSpinEdit& spinEdit_;
+  GtkSpinButton* spin_;
+  bool assigning_ = false;
+};
+
+}  // namespace classlib
