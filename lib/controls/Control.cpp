@@ -6,16 +6,23 @@
 #include <cstdint>
 
 #include "base/IntegerConstants.h"
+#include "controls/Menus.h"
 
 namespace classlib {
 
 namespace {
 constexpr TPropInfo kControlPublished[] = {
-    Property<&TControl::SetLeft>("Left"),       Property<&TControl::SetTop>("Top"),
-    Property<&TControl::SetWidth>("Width"),     Property<&TControl::SetHeight>("Height"),
-    Property<&TControl::SetVisible>("Visible"), Property<&TControl::SetEnabled>("Enabled"),
-    Property<&TControl::SetAnchors>("Anchors"), Property<&TControl::SetTag>("Tag"),
-    Property<&TControl::SetAlign>("Align"),     Subobject<&TControl::Constraints>("Constraints"),
+    Property<&TControl::SetLeft>("Left"),
+    Property<&TControl::SetTop>("Top"),
+    Property<&TControl::SetWidth>("Width"),
+    Property<&TControl::SetHeight>("Height"),
+    Property<&TControl::SetVisible>("Visible"),
+    Property<&TControl::SetEnabled>("Enabled"),
+    Property<&TControl::SetAnchors>("Anchors"),
+    Property<&TControl::SetTag>("Tag"),
+    Property<&TControl::SetAlign>("Align"),
+    Subobject<&TControl::Constraints>("Constraints"),
+    Property<&TControl::SetPopupMenu>("PopupMenu"),
 };
 // A place or size worked out in 64 bits, brought back into the range of a stored one.
 int32_t Fit(int64_t v) {
@@ -34,7 +41,23 @@ constinit const TClassInfo TWinControl::classInfo{.name = "TWinControl",
 // TControl
 
 TControl::~TControl() {
+  if (popupMenu_) popupMenu_->Detach(*this);
   SetParent(nullptr);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (menu == popupMenu_) return;
+  if (popupMenu_) popupMenu_->Detach(*this);
+  popupMenu_ = menu;
+  if (menu) menu->Attach(*this);
+  Changed(TControlAspect::Menu);
+}
+
+void TControl::MenuFreed(TMenu& menu) {
+  if (&menu == popupMenu_) {
+    popupMenu_ = nullptr;
+    Changed(TControlAspect::Menu);
+  }
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {

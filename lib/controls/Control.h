@@ -24,6 +24,8 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 PUBLISHED_ENUM(TAlignment, "taLeftJustify", "taRightJustify", "taCenter")
 
 class TWinControl;
+class TMenu;
+class TPopupMenu;
 
 // A visible element of a window: position and size in its parent's client area, visibility,
 // enabled state and a text (a caption or an edit's content, as the descendant publishes it).
@@ -48,6 +50,11 @@ class TControl : public TComponent {
   const TSizeConstraints* ConstraintsIfAny() const { return constraints_.get(); }
   // The constraints changed: the size is brought inside them.
   virtual void ConstraintsChanged();
+  // The menu that the right mouse button on the control, or the Menu key, opens.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
+  // A menu the control holds is being freed.
+  virtual void MenuFreed(TMenu& menu);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
@@ -102,6 +109,7 @@ class TControl : public TComponent {
   TColor color_ = clDefault;
   TWinControl* parent_ = nullptr;
   std::unique_ptr<TSizeConstraints> constraints_;
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 // A control that can hold the keyboard focus and child controls, realised by a toolkit widget.

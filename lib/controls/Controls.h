@@ -14,6 +14,7 @@
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
+#include "controls/Menus.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"

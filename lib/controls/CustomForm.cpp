@@ -5,6 +5,7 @@
 #include "base/Guarded.h"
 #include "base/Messages.h"
 #include "controls/Button.h"
+#include "controls/Menus.h"
 #include "streaming/DescriptionLoading.h"
 
 namespace classlib {
@@ -30,6 +31,7 @@ constexpr TPropInfo kPublished[] = {
     Property<&TCustomForm::SetOnCloseQuery>("OnCloseQuery"),
     Property<&TCustomForm::SetOnDestroy>("OnDestroy"),
     Property<&TCustomForm::SetOnResize>("OnResize"),
+    Property<&TCustomForm::SetMenu>("Menu"),
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.
@@ -68,6 +70,23 @@ struct TModalLoop {
 
 TCustomForm::~TCustomForm() {
   if (modalLoop_) modalLoop_->ended = modalLoop_->formFreed = true;
+  if (menu_) menu_->Detach(*this);
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  if (menu_) menu_->Detach(*this);
+  menu_ = menu;
+  if (menu) menu->Attach(*this);
+  Changed(TControlAspect::Menu);
+}
+
+void TCustomForm::MenuFreed(TMenu& menu) {
+  if (&menu == menu_) {
+    menu_ = nullptr;
+    Changed(TControlAspect::Menu);
+  }
+  TWinControl::MenuFreed(menu);
 }
 
 void TCustomForm::SetModalResult(int32_t v) {

@@ -45,6 +45,7 @@ PUBLISHED_EVENT(TCloseQueryEvent, "bool& CanClose")
 
 class TCustomForm;
 class TButton;
+class TMainMenu;
 
 // What a form needs to know of the application that shows it.
 class TFormHost {
@@ -113,6 +114,10 @@ class TCustomForm : public TWinControl {
   void SetClientWidth(int32_t v) { SetWidth(v); }
   void SetClientHeight(int32_t v) { SetHeight(v); }
   int32_t ModalResult() const { return modalResult_; }
+  // The menu bar of the form's window.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  void MenuFreed(TMenu& menu) override;
   // A result other than mrNone ends the form's modal loop.
   void SetModalResult(int32_t v);
 
@@ -190,6 +195,7 @@ class TCustomForm : public TWinControl {
   TNotifyEvent onCreate_, onShow_, onHide_, onDestroy_, onResize_;
   TCloseEvent onClose_;
   TCloseQueryEvent onCloseQuery_;
+  TMainMenu* menu_ = nullptr;
   // The modal loop running for this form, told when the form is freed under it.
   struct TModalLoop* modalLoop_ = nullptr;
 };

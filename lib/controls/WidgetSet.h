@@ -32,6 +32,8 @@ struct TIconImage;
 struct TStringsChange;
 struct TFileDialogRequest;
 struct TFileDialogAnswer;
+class TMenu;
+class TMenuHandle;
 
 // What changed on a control, for its handle to bring the widget up to date.
 // State is what the user changes besides the text (a check mark, a slider's place, the picked
@@ -46,7 +48,8 @@ enum class TControlAspect {
   Icon,
   Color,
   State,
-  Items
+  Items,
+  Menu
 };
 
 class TControlHandle {
@@ -115,6 +118,8 @@ class TWidgetSet {
   // answers Cancel, or else No, or else OK, whichever the box offers first in that order.
   virtual int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
                                  TMsgDlgButtons buttons) = 0;
+  // The realisation of a menu: a menu bar for a form, or a pop-up menu.
+  virtual std::unique_ptr<TMenuHandle> CreateMenuHandle(TMenu& menu, bool bar) = 0;
   // The toolkit's modal file chooser, for reading or for writing, as the request says.
   virtual TFileDialogAnswer ShowFileDialog(const TFileDialogRequest& request) = 0;
 };

@@ -15,8 +15,8 @@ TGtk2ComboBoxHandle::TGtk2ComboBoxHandle(TComboBox& comboBox)
       comboBox_(comboBox),
       store_(NewStore()),
       withEntry_(comboBox.Style() == csDropDown) {
-  ReplaceOuter(MakeWidget(withEntry_));
-  focusWidget_ = outer_;
+  GtkWidget* combo = MakeWidget(withEntry_);
+  ReplaceOuter(combo, combo);
 }
 
 TGtk2ComboBoxHandle::~TGtk2ComboBoxHandle() {
@@ -60,8 +60,7 @@ void TGtk2ComboBoxHandle::UpdateStyle() {
   withEntry_ = withEntry;
   GtkWidget* combo = MakeWidget(withEntry);
   const bool focused = gtk_widget_has_focus(focusWidget_);
-  ReplaceOuter(combo);
-  focusWidget_ = combo;
+  ReplaceOuter(combo, combo);
   UpdateState();
   UpdateText();
   if (focused) gtk_widget_grab_focus(combo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/Menus.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {
@@ -35,12 +36,27 @@ void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   UpdateItems();
   UpdateState();
   UpdateBounds();
+  UpdatePopupMenu();
   gtk_widget_set_sensitive(outer_, control_.Enabled());
   if (control_.Visible()) gtk_widget_show(outer_);
 }
 
-void TGtk2ControlHandle::ReplaceOuter(GtkWidget* outer) {
+void TGtk2ControlHandle::ReplaceOuter(GtkWidget* outer, GtkWidget* focus) {
   GtkWidget* old = outer_;
+  if (focus && focus != focusWidget_) {
+    // The connections to the focus widget that goes go with it; the pop-up menu's are made
+    // again on the new one.
+    GtkWidget* oldFocus = focusWidget_;
+    std::erase_if(connections_, [&](const Connection& c) {
+      if (c.instance != oldFocus) return false;
+      g_signal_handler_disconnect(c.instance, c.id);
+      return true;
+    });
+    popupConnected_ = false;
+    if (oldFocus != old) g_object_set_data(G_OBJECT(oldFocus), kControlKey, nullptr);
+    focusWidget_ = focus;
+    g_object_set_data(G_OBJECT(focus), kControlKey, &control_);
+  }
   g_object_ref_sink(outer);
   g_object_set_data(G_OBJECT(outer), kControlKey, &control_);
   if (old != focusWidget_) g_object_set_data(G_OBJECT(old), kControlKey, nullptr);
@@ -51,6 +67,7 @@ void TGtk2ControlHandle::ReplaceOuter(GtkWidget* outer) {
   if (!layout_) return;
   Put();
   UpdateBounds();
+  UpdatePopupMenu();
   gtk_widget_set_sensitive(outer_, control_.Enabled());
   if (control_.Visible()) gtk_widget_show(outer_);
 }
@@ -75,9 +92,32 @@ void TGtk2ControlHandle::Update(TControlAspect aspect) {
       return UpdateItems();
     case TControlAspect::TabOrder:
       return UpdateTabOrder();
+    case TControlAspect::Menu:
+      return UpdatePopupMenu();
     case TControlAspect::Icon:
       return;
   }
+}
+
+void TGtk2ControlHandle::UpdatePopupMenu() {
+  if (popupConnected_ || !control_.PopupMenu()) return;
+  popupConnected_ = true;
+  gtk_widget_add_events(focusWidget_, GDK_BUTTON_PRESS_MASK);
+  Connect<&TGtk2ControlHandle::ButtonPressed, gboolean(FALSE)>(focusWidget_, "button-press-event",
+                                                               *this);
+  Connect<&TGtk2ControlHandle::PopupKey, gboolean(FALSE)>(focusWidget_, "popup-menu", *this);
+}
+
+gboolean TGtk2ControlHandle::ButtonPressed(GdkEventButton* event) {
+  if (event->button != 3 || event->type != GDK_BUTTON_PRESS || !control_.PopupMenu()) return FALSE;
+  control_.PopupMenu()->Popup(&control_);
+  return TRUE;
+}
+
+gboolean TGtk2ControlHandle::PopupKey() {
+  if (!control_.PopupMenu()) return FALSE;
+  control_.PopupMenu()->Popup(&control_);
+  return TRUE;
 }
 
 void TGtk2ControlHandle::Put() {

@@ -45,8 +45,9 @@ class TGtk2ControlHandle : public TControlHandle {
 
   // Puts `outer` in the place of the outer widget: on the client area at the control's place,
   // with its size, visibility and sensitivity. The old outer widget leaves the client area, and
-  // the handle lets go of it: a container that took it in keeps it, else it goes.
-  void ReplaceOuter(GtkWidget* outer);
+  // the handle lets go of it: a container that took it in keeps it, else it goes. With `focus`,
+  // that widget takes the focus in place of the old one, and the connections to the old go.
+  void ReplaceOuter(GtkWidget* outer, GtkWidget* focus = nullptr);
   // Moves the outer widget to the control's place on the client area, if it is not there.
   void MoveToPlace();
 
@@ -54,10 +55,10 @@ class TGtk2ControlHandle : public TControlHandle {
   // widget, or an object that belongs to one), guarded
   // (GuardedSignal.h); the handle disconnects it again before it destroys its widgets, so that
   // nothing calls back into a handle being destroyed.
-  template <auto Member, class Handle>
+  template <auto Member, auto... Answer, class Handle>
   void Connect(gpointer instance, const char* signal, Handle& self, bool after = false) {
     connections_.push_back(
-        {instance, TGuardedSignal<Member>::Connect(instance, signal, self, after)});
+        {instance, TGuardedSignal<Member, Answer...>::Connect(instance, signal, self, after)});
   }
 
   TWinControl& control_;
@@ -67,6 +68,11 @@ class TGtk2ControlHandle : public TControlHandle {
 
  private:
   void Put();
+  // The control's pop-up menu opens on the right button and the Menu key, once it has one.
+  void UpdatePopupMenu();
+  gboolean ButtonPressed(GdkEventButton* event);
+  gboolean PopupKey();
+  bool popupConnected_ = false;
 
   // Where the outer widget was last put or moved on the client area.
   std::pair<int32_t, int32_t> placed_{0, 0};

@@ -6,8 +6,10 @@
 
 #include "base/Guarded.h"
 #include "controls/Button.h"
+#include "controls/Menus.h"
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Gtk2ControlHandle.h"
+#include "gtk2/Gtk2Menu.h"
 #include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/TransientParent.h"
 #include "gtk2/WidgetSetCast.h"
@@ -44,12 +46,17 @@ TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
                                                                          *this, true);
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
+  UpdateMenuBar();
   UpdateStyle();
   UpdateIconList();
   ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
 }
 
 TGtk2FormHandle::~TGtk2FormHandle() {
+  if (menuBar_) {
+    g_object_unref(menuBar_);
+    g_object_unref(menuAccelGroup_);
+  }
   g_signal_handlers_disconnect_by_data(window_, this);
   g_signal_handlers_disconnect_by_data(layout_, this);
   gtk_widget_destroy(window_);
@@ -107,10 +114,37 @@ void TGtk2FormHandle::Update(TControlAspect aspect) {
       return UpdateIconList();
     case TControlAspect::Color:
       return ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
+    case TControlAspect::Menu:
+      return UpdateMenuBar();
     case TControlAspect::State:
     case TControlAspect::Items:
       return;
   }
+}
+
+void TGtk2FormHandle::UpdateMenuBar() {
+  TMainMenu* menu = form_.Menu();
+  auto* handle = menu ? WidgetSetCast<TGtk2MenuHandle>(menu->HandleNeeded()) : nullptr;
+  GtkWidget* bar = handle ? handle->Widget() : nullptr;
+  if (bar == menuBar_) return;
+  if (menuBar_) {
+    if (gtk_widget_get_parent(menuBar_) == vbox_)
+      gtk_container_remove(GTK_CONTAINER(vbox_), menuBar_);
+    gtk_window_remove_accel_group(Window(), menuAccelGroup_);
+    g_object_unref(menuBar_);
+    g_object_unref(menuAccelGroup_);
+    menuBar_ = nullptr;
+    menuAccelGroup_ = nullptr;
+  }
+  if (!bar) return;
+  // Above the client area, which keeps the form's size: the window grows by the bar.
+  menuBar_ = GTK_WIDGET(g_object_ref(bar));
+  menuAccelGroup_ = GTK_ACCEL_GROUP(g_object_ref(handle->AccelGroup()));
+  gtk_box_pack_start(GTK_BOX(vbox_), bar, FALSE, FALSE, 0);
+  gtk_box_reorder_child(GTK_BOX(vbox_), bar, 0);
+  gtk_widget_show(bar);
+  gtk_window_add_accel_group(Window(), menuAccelGroup_);
+  if (gtk_widget_get_visible(window_)) ApplySize();
 }
 
 void TGtk2FormHandle::Show() {
@@ -194,7 +228,13 @@ void TGtk2FormHandle::ApplyWindowState() {
 }
 
 void TGtk2FormHandle::ApplySize() {
-  const int width = std::max(form_.Width(), 1), height = std::max(form_.Height(), 1);
+  const int width = std::max(form_.Width(), 1);
+  int height = std::max(form_.Height(), 1);
+  if (menuBar_) {
+    GtkRequisition bar;
+    gtk_widget_size_request(menuBar_, &bar);
+    height += bar.height;
+  }
   UpdateSizeRequest();
   gtk_window_set_default_size(Window(), width, height);
   gtk_window_resize(Window(), width, height);

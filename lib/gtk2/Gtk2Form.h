@@ -32,6 +32,8 @@ class TGtk2FormHandle : public TControlHandle {
   void Place();
   void ApplyWindowState();
   void ApplyConstraints();
+  // The form's menu bar above the client area, its short cuts the window's.
+  void UpdateMenuBar();
   void ApplySize();
   void UpdateSizeRequest();
   void UpdateStyle();
@@ -55,6 +57,8 @@ class TGtk2FormHandle : public TControlHandle {
   int clientHeight_ = -1;
   bool shown_ = false;
   bool modal_ = false;
+  GtkWidget* menuBar_ = nullptr;
+  GtkAccelGroup* menuAccelGroup_ = nullptr;
   // The size hints last given to the window.
   GdkGeometry hints_{};
   int hintMask_ = 0;

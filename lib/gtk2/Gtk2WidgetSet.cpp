@@ -22,6 +22,7 @@
 #include "gtk2/Gtk2Label.h"
 #include "gtk2/Gtk2ListBox.h"
 #include "gtk2/Gtk2Memo.h"
+#include "gtk2/Gtk2Menu.h"
 #include "gtk2/Gtk2Panel.h"
 #include "gtk2/Gtk2ProgressBar.h"
 #include "gtk2/Gtk2SpinEdit.h"
@@ -151,6 +152,10 @@ std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TSpinEdit& spinEdit
 
 std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TComboBox& comboBox) {
   return std::make_unique<TGtk2ComboBoxHandle>(comboBox);
+}
+
+std::unique_ptr<TMenuHandle> TGtk2WidgetSet::CreateMenuHandle(TMenu& menu, bool bar) {
+  return std::make_unique<TGtk2MenuHandle>(menu, bar);
 }
 
 void TGtk2WidgetSet::ProcessPendingEvents(const bool& stop) {

@@ -40,6 +40,7 @@ class TGtk2WidgetSet : public TWidgetSet {
   int32_t ShowMessageBox(std::string_view caption, std::string_view text, TMsgDlgType type,
                          TMsgDlgButtons buttons) override;
   TFileDialogAnswer ShowFileDialog(const TFileDialogRequest& request) override;
+  std::unique_ptr<TMenuHandle> CreateMenuHandle(TMenu& menu, bool bar) override;
 
  private:
   unsigned logHandler_ = 0;

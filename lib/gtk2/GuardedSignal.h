@@ -36,6 +36,24 @@ struct TGuardedSignal<Member, Answer...> {
   }
 };
 
+// `Member` answers the signal itself (an event signal's "handled"); `Answer` is the answer when
+// it raises.
+template <class Handle, class... Args, gboolean (Handle::*Member)(Args...), auto Answer>
+struct TGuardedSignal<Member, Answer> {
+  static gboolean Trampoline(gpointer /*instance*/, Args... args, gpointer self) noexcept {
+    auto& handle = *static_cast<Handle*>(self);
+    gboolean answer = Answer;
+    Guarded(handle.Sender(), [&] { answer = (handle.*Member)(args...); });
+    return answer;
+  }
+
+  static gulong Connect(gpointer instance, const char* signal, Handle& handle, bool after = false) {
+    const GCallback callback = reinterpret_cast<GCallback>(&Trampoline);
+    return g_signal_connect_data(instance, signal, callback, &handle, nullptr,
+                                 after ? G_CONNECT_AFTER : GConnectFlags(0));
+  }
+};
+
 }  // namespace classlib
 
 // Past this point a source of the widget set connects signals through TGuardedSignal alone: a

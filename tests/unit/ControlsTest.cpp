@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,13 @@
 #include "controls/ComboBox.h"
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
+#include "controls/Edit.h"
 #include "controls/FileDialogs.h"
 #include "controls/GroupBox.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
+#include "controls/Menus.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
@@ -275,6 +278,86 @@ TEST(Controls, ComboBoxesAndSpinEditsReadFromADescription) {
   ASSERT_TRUE(text);
   EXPECT_EQ(CompileText(*text), bytes);
   EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+}
+
+TEST(Menus, ShortCutsHaveATextForm) {
+  struct TCase {
+    const char* text;
+    std::optional<TShortCut> shortCut;
+    const char* written;  // the canonical text, where it differs
+  };
+  const TCase cases[] = {
+      {"", TShortCut(0), nullptr},
+      {"Ctrl+S", TShortCut(scCtrl | 'S'), nullptr},
+      {"ctrl+s", TShortCut(scCtrl | 'S'), "Ctrl+S"},
+      {"Ctrl+Shift+F1", TShortCut(scCtrl | scShift | vkF1), "Shift+Ctrl+F1"},
+      {"Alt+F12", TShortCut(scAlt | vkF12), nullptr},
+      {"Del", TShortCut(vkDelete), nullptr},
+      {"Shift+Ins", TShortCut(scShift | vkInsert), nullptr},
+      {"Ctrl+7", TShortCut(scCtrl | '7'), nullptr},
+      {"Ctrl+", std::nullopt, nullptr},
+      {"Ctrl+F13", std::nullopt, nullptr},
+      {"Super+S", std::nullopt, nullptr},
+      {"Ctrl+Ctrl", std::nullopt, nullptr},
+      {"SS", std::nullopt, nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TextToShortCut(c.text), c.shortCut);
+    if (c.shortCut) {
+      EXPECT_EQ(ShortCutToText(*c.shortCut), c.written ? c.written : c.text);
+    }
+  }
+}
+
+// A menu of a description: its items are the records nested in its own, to any depth; the form
+// and a control name their menus; a short cut that names no key is an error of its property.
+TEST(Menus, ReadFromADescription) {
+  const std::string body =
+      "  Menu = MainMenu1\n"
+      "  TEdit Edit1 {\n    PopupMenu = Popup1\n  }\n"
+      "  TMainMenu MainMenu1 {\n"
+      "    TMenuItem File {\n      Caption = \"&File\"\n"
+      "      TMenuItem Save {\n        Caption = \"&Save\"\n        ShortCut = \"Ctrl+S\"\n      "
+      "}\n"
+      "      TMenuItem Line {\n        Caption = \"-\"\n      }\n"
+      "      TMenuItem Recent {\n        Caption = \"Recent\"\n"
+      "        TMenuItem One {\n          Caption = \"one\"\n          RadioItem = true\n"
+      "          Checked = true\n          GroupIndex = 1\n        }\n      }\n    }\n  }\n"
+      "  TPopupMenu Popup1 {\n    TMenuItem Copy {\n      Caption = \"&Copy\"\n    }\n  }\n";
+  const TReadForm r = ReadText(Form(body));
+  ASSERT_EQ(r.error, "");
+  auto& menu = r.Get<TMainMenu>("MainMenu1");
+  EXPECT_EQ(r.form->Menu(), &menu);
+  ASSERT_EQ(menu.Items()->Items().size(), 1u);
+  TMenuItem& file = *menu.Items()->Items()[0];
+  ASSERT_EQ(file.Items().size(), 3u);
+  EXPECT_EQ(file.Items()[0]->ShortCut(), scCtrl | 'S');
+  EXPECT_TRUE(file.Items()[1]->IsSeparator());
+  EXPECT_EQ(file.Items()[2]->Items()[0]->Name(), "One");
+  EXPECT_TRUE(file.Items()[2]->Items()[0]->Checked());
+  EXPECT_EQ(file.Items()[2]->Items()[0]->Menu(), &menu);
+  EXPECT_EQ(menu.FindItem(scCtrl | 'S'), file.Items()[0]);
+  EXPECT_EQ(r.Get<TEdit>("Edit1").PopupMenu(), &r.Get<TPopupMenu>("Popup1"));
+  const std::string bytes = CompileText(Form(body));
+  const auto text = Decompile(bytes);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(CompileText(*text), bytes);
+  EXPECT_NE(text->find("ShortCut = \"Ctrl+S\""), std::string::npos);
+  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  EXPECT_EQ(ReadText(Form("  TMainMenu M {\n    TMenuItem I {\n      ShortCut = \"Ctrl+\"\n"
+                          "    }\n  }\n"))
+                .error,
+            "Error reading I.ShortCut: Invalid value for property");
+  // Radio items of one group under one parent check one at a time.
+  TMenuItem& one = *file.Items()[2]->Items()[0];
+  TMenuItem two(nullptr);
+  two.SetRadioItem(true);
+  two.SetGroupIndex(1);
+  file.Items()[2]->Add(two);
+  two.Click();
+  EXPECT_TRUE(two.Checked());
+  EXPECT_FALSE(one.Checked());
 }
 
 TEST(FileDialogs, FiltersAreNamesAndPatternsBetweenBars) {
