@@ -77,7 +77,7 @@ bool TFileDialog::Execute() {
     const size_t slash = name.rfind('/');
     const std::string_view base =
         std::string_view(name).substr(slash == std::string::npos ? 0 : slash + 1);
-    if (base.find('.') == std::string_view::npos) name += "." + defaultExt_;
+    if (base.find('.') == std::string_view::npos) name.append(1, '.').append(defaultExt_);
   }
   fileName_ = answer.files.front();
   files_.Clear();

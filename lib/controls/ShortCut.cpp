@@ -26,7 +26,8 @@ constexpr TModifierName kModifiers[] = {{scShift, "Shift"}, {scCtrl, "Ctrl"}, {s
 std::string KeyName(uint8_t code) {
   if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
     return std::string(1, char(code));
-  if (code >= vkF1 && code <= vkF12) return "F" + std::to_string(code - vkF1 + 1);
+  if (code >= vkF1 && code <= vkF12)
+    return std::string(1, 'F').append(std::to_string(code - vkF1 + 1));
   for (const TKeyName& k : kKeyNames)
     if (k.code == code) return std::string(k.name);
   return {};
@@ -60,7 +61,8 @@ std::string ShortCutToText(TShortCut shortCut) {
   std::string text;
   for (const TModifierName& m : kModifiers)
     if (shortCut & m.bit) text.append(m.name).append("+");
-  return text + key;
+  text.append(key);
+  return text;
 }
 
 std::optional<TShortCut> TextToShortCut(std::string_view text) {

@@ -126,8 +126,8 @@ class FormsThatOpenForms : public testing::Test {
 
   // Calls `step` from the loop once `form`'s window is shown and has the focus (within 10 s,
   // or the test fails and the form is closed).
-  void WhenShown(TCustomForm& form, std::function<void(GtkWidget* window)> step) {
-    After(0, [this, &form, step = std::move(step)] {
+  static void WhenShown(TCustomForm& form, std::function<void(GtkWidget* window)> step) {
+    After(0, [&form, step = std::move(step)] {
       GtkWidget* window = form.Handle() ? WindowOf(form) : nullptr;
       if (window && WaitForFocus(window)) {
         Settle();
