@@ -140,13 +140,15 @@ class FormsThatOpenForms : public testing::Test {
 
   // Runs `steps` one after the other once `form` is shown, each on a turn of the loop of its
   // own: what one step does (a result, a close) is seen by the loop before the next runs.
-  void StepsWhenShown(TCustomForm& form, std::vector<std::function<void(GtkWidget*)>> steps) {
-    auto next = std::make_shared<std::function<void(GtkWidget*, size_t)>>();
-    *next = [steps = std::move(steps), next](GtkWidget* window, size_t i) {
-      steps[i](window);
-      if (i + 1 < steps.size()) After(0, [next, window, i] { (*next)(window, i + 1); });
-    };
-    WhenShown(form, [next](GtkWidget* window) { (*next)(window, 0); });
+  static void StepsWhenShown(TCustomForm& form,
+                             std::vector<std::function<void(GtkWidget*)>> steps) {
+    auto shared = std::make_shared<std::vector<std::function<void(GtkWidget*)>>>(std::move(steps));
+    WhenShown(form, [shared](GtkWidget* window) { RunStep(shared, window, 0); });
+  }
+  static void RunStep(std::shared_ptr<std::vector<std::function<void(GtkWidget*)>>> steps,
+                      GtkWidget* window, size_t i) {
+    (*steps)[i](window);
+    if (i + 1 < steps->size()) After(0, [steps, window, i] { RunStep(steps, window, i + 1); });
   }
 
   // ShowModal with a deadline: a form still shown after 20 s fails the test and is given
