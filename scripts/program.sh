@@ -96,8 +96,13 @@ click_control() {
 # --- reading the field ----------------------------------------------------------------------
 
 # read_selection: sets SELECTION to the PRIMARY selection, which a field holds while its text is
-# selected; fails while it is empty.
-read_selection() { SELECTION=$(xclip -o -selection primary 2>/dev/null) && [ -n "$SELECTION" ]; }
+# selected; fails while it is empty. xclip waits for the owner's answer without a deadline of its
+# own (seen waiting for good under valgrind, the owner's text selected again meanwhile): it gets
+# 5 seconds, and a read that takes longer fails like an empty one, for the caller's poll to try
+# again.
+read_selection() {
+  SELECTION=$(timeout 5 xclip -o -selection primary 2>/dev/null) && [ -n "$SELECTION" ]
+}
 
 # read_field WIN EXPECTED [SECONDS]: sets FIELD to the text of the window's field, read the way a
 # person can: Tab into the field (which selects its whole text) and paste the selection. Polls
