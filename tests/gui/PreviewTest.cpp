@@ -115,6 +115,9 @@ TEST_F(Preview, ABuildKeepsNothingOfTheFormBefore) {
   EXPECT_TRUE(gtk_widget_get_mapped(WindowOf(*form)));
 }
 
+// Builds that leak leave their loss in each thousand alike; what fills once (the toolkit's caches,
+// and under an emulator its translations of the code that the builds run, which a loaded machine
+// makes take longer paths) does so in the first thousand. The second thousand may add 1 MiB.
 TEST_F(Preview, AThousandBuildsTakeNoMoreMemoryThanTheFirstFew) {
   const std::string a = Description("A"), b = Description("B");
   for (int i = 0; i < 50; ++i) {  // the toolkit's caches fill
@@ -122,19 +125,26 @@ TEST_F(Preview, AThousandBuildsTakeNoMoreMemoryThanTheFirstFew) {
     if (i % 10 == 0) preview_.ShowFaults("a fault\n");
     Settle();
   }
+  auto thousandBuilds = [&] {
+    for (int i = 0; i < 1000; ++i) {
+      preview_.Show(i % 2 ? a : b);
+      if (i % 10 == 0) preview_.ShowFaults("a fault\n");
+      if (i % 50 == 0) Settle();
+    }
+    Settle();
+  };
+  const size_t start = ResidentBytes();
+  thousandBuilds();
   const size_t before = ResidentBytes();
-  for (int i = 0; i < 1000; ++i) {
-    preview_.Show(i % 2 ? a : b);
-    if (i % 10 == 0) preview_.ShowFaults("a fault\n");
-    if (i % 50 == 0) Settle();
-  }
-  Settle();
+  thousandBuilds();
   const size_t after = ResidentBytes();
   if (kResidentMemoryTells) {
     EXPECT_LE(after, before + (1u << 20)) << before << " bytes before, " << after << " after";
   }
-  std::printf("resident memory: %zu KiB before 1000 builds, %zu KiB after\n", before / 1024,
-              after / 1024);
+  std::printf(
+      "resident memory: %zu KiB at the start, %zu KiB after 1000 builds, %zu KiB after "
+      "2000\n",
+      start / 1024, before / 1024, after / 1024);
 }
 
 }  // namespace
