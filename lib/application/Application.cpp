@@ -114,10 +114,14 @@ void TApplication::Run() {
 }
 
 void TApplication::RunLoopPass() {
+  Pass(terminated_);
+}
+
+void TApplication::Pass(const bool& stop) {
   TWidgetSet* ws = WidgetSet();
   FreeReleased();
-  ws->ProcessPendingEvents(terminated_);
-  if (terminated_) return;
+  ws->ProcessPendingEvents(stop);
+  if (stop) return;
   FreeReleased();
   ws->WaitForEvent();
 }
@@ -128,21 +132,16 @@ void TApplication::Terminate() {
 }
 
 void TApplication::RunLoopUntil(bool& done) {
-  TWidgetSet* ws = WidgetSet();
-  if (!ws || terminated_) return;
+  if (!WidgetSet() || terminated_) return;
   loops_.push_back(&done);
   struct TPop {
     std::vector<bool*>& loops;
     ~TPop() { loops.pop_back(); }
   } pop{loops_};
-  // A pass as Run makes, which ends as soon as `done` is set.
+  // Passes as Run makes, which end as soon as `done` is set (Terminate sets it too).
   while (!done) {
     try {
-      FreeReleased();
-      ws->ProcessPendingEvents(done);
-      if (done) return;
-      FreeReleased();
-      ws->WaitForEvent();
+      Pass(done);
     } catch (...) {
       if (!captureExceptions_) throw;
       HandleException(this);

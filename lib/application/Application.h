@@ -102,6 +102,9 @@ class TApplication : public TComponent, public TFormHost {
   void ComponentRemoved(TComponent& component) override;
   [[noreturn]] static void ReportUnhandled();
   void FreeComponents() { DestroyComponents(); }
+  // One pass: what is pending until `stop` is set, then, unless it is, one blocking wait; the
+  // forms released meanwhile are freed before each.
+  void Pass(const bool& stop);
   // Frees the forms released since the last pass.
   void FreeReleased();
 

@@ -116,9 +116,10 @@ void TGtk2MenuHandle::Apply(TMenuItem& item, GtkWidget* widget) {
 void TGtk2MenuHandle::ItemChanged(TMenuItem& item) {
   const auto found = widgets_.find(&item);
   if (found == widgets_.end()) return;
-  // An item that becomes a check item, or stops being one, takes another widget.
-  const bool checkWidget = GTK_IS_CHECK_MENU_ITEM(found->second);
-  if (checkWidget != (item.RadioItem() || item.Checked() || item.AutoCheck()) && !checkWidget)
+  // An item that becomes a check item takes a check item's widget (one that stops being one
+  // keeps its widget, unchecked).
+  if (!GTK_IS_CHECK_MENU_ITEM(found->second) &&
+      (item.RadioItem() || item.Checked() || item.AutoCheck()))
     return ItemsChanged();
   Apply(item, found->second);
 }

@@ -178,7 +178,7 @@ TEST_F(Menus, APopupMenuOpensOnTheRightButtonAndTheMenuKey) {
   edit->SetBounds(8, 8, 200, 25);
   edit->SetParent(form);
   auto* popup = ConstructComponent<TPopupMenu>(form);
-  TMenuItem* copy = AddItem(popup->Items(), "CopyAll", "&Copy all");
+  AddItem(popup->Items(), "CopyAll", "&Copy all");
   edit->SetPopupMenu(popup);
   ShowAndWait();
   auto* shell = static_cast<TGtk2MenuHandle*>(popup->HandleNeeded())->Widget();
@@ -202,7 +202,6 @@ TEST_F(Menus, APopupMenuOpensOnTheRightButtonAndTheMenuKey) {
   // A pop-up menu freed before its control leaves the control without one.
   delete popup;
   EXPECT_EQ(edit->PopupMenu(), nullptr);
-  (void)copy;
 }
 
 }  // namespace

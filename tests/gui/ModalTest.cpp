@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -449,14 +450,17 @@ TEST_F(FormsThatOpenForms, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton
       {"Return in the field", edit, GDK_KEY_Return, {}},
       {"Escape in the field", edit, GDK_KEY_Escape, {}},
   };
-  for (const TCase& c : without) {
-    SCOPED_TRACE(c.name);
-    pressed.clear();
-    c.focus->SetFocus();
-    Settle();
-    PressKey(window, c.key);
-    EXPECT_EQ(pressed, c.expected);
-  }
+  auto press = [&](std::span<const TCase> cases) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      pressed.clear();
+      c.focus->SetFocus();
+      Settle();
+      PressKey(window, c.key);
+      EXPECT_EQ(pressed, c.expected);
+    }
+  };
+  press(without);
   ok->SetDefault(true);
   cancel->SetCancel(true);
   Settle();
@@ -468,14 +472,7 @@ TEST_F(FormsThatOpenForms, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton
       {"Escape in the memo", memo, GDK_KEY_Escape, {"cancel"}},
       {"Escape on another button", other, GDK_KEY_Escape, {"cancel"}},
   };
-  for (const TCase& c : with) {
-    SCOPED_TRACE(c.name);
-    pressed.clear();
-    c.focus->SetFocus();
-    Settle();
-    PressKey(window, c.key);
-    EXPECT_EQ(pressed, c.expected);
-  }
+  press(with);
   EXPECT_EQ(memo->Lines()->Count(), 2) << "Return in the memo made no new line";
   // A disabled cancel button is pressed by nobody; the default moves with the property.
   cancel->SetEnabled(false);

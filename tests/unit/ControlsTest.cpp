@@ -59,6 +59,19 @@ std::string Form(const std::string& body) {
   return "TForm Form1 {\n  Width = 300\n  Height = 200\n" + body + "}\n";
 }
 
+// The text of a form through formc and back: the bytes again exactly, and no fault of the check;
+// answers the decompiled text (empty when it did not decompile).
+std::string ExpectRoundTripAndCheck(const std::string& formText) {
+  const std::string bytes = CompileText(formText);
+  const auto text = Decompile(bytes);
+  EXPECT_TRUE(text);
+  if (!text) return {};
+  EXPECT_EQ(CompileText(*text), bytes);
+  EXPECT_EQ(Decompile(CompileText(*text)), text);
+  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  return *text;
+}
+
 // Counts the calls of a handler and remembers their senders.
 struct THandlerLog : TObject {
   std::vector<TObject*> senders;
@@ -195,12 +208,8 @@ TEST(Controls, FormEventsAndConstraintsReadFromADescription) {
   const std::string text = Form(
       "  Constraints.MinWidth = 200\n  Constraints.MaxHeight = 400\n  BorderStyle = bsDialog\n"
       "  Position = poOwnerFormCenter\n  TButton B {\n    Constraints.MinHeight = 30\n  }\n");
-  const std::string bytes = CompileText(text);
-  const auto decompiled = Decompile(bytes);
-  ASSERT_TRUE(decompiled);
-  EXPECT_EQ(CompileText(*decompiled), bytes);
-  EXPECT_NE(decompiled->find("Constraints.MinWidth = 200"), std::string::npos) << *decompiled;
-  EXPECT_TRUE(CheckDescription(*decompiled, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  const std::string decompiled = ExpectRoundTripAndCheck(text);
+  EXPECT_NE(decompiled.find("Constraints.MinWidth = 200"), std::string::npos) << decompiled;
 }
 
 // Closing a form without a widget set or application: no close query refuses, the close action
@@ -273,11 +282,7 @@ TEST(Controls, ComboBoxesAndSpinEditsReadFromADescription) {
   const auto& level = r.Get<TSpinEdit>("Level");
   EXPECT_EQ(level.Value(), 5);
   EXPECT_EQ(level.Increment(), 2);
-  const std::string bytes = CompileText(Form(body));
-  const auto text = Decompile(bytes);
-  ASSERT_TRUE(text);
-  EXPECT_EQ(CompileText(*text), bytes);
-  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  ExpectRoundTripAndCheck(Form(body));
 }
 
 TEST(Menus, ShortCutsHaveATextForm) {
@@ -339,12 +344,7 @@ TEST(Menus, ReadFromADescription) {
   EXPECT_EQ(file.Items()[2]->Items()[0]->Menu(), &menu);
   EXPECT_EQ(menu.FindItem(scCtrl | 'S'), file.Items()[0]);
   EXPECT_EQ(r.Get<TEdit>("Edit1").PopupMenu(), &r.Get<TPopupMenu>("Popup1"));
-  const std::string bytes = CompileText(Form(body));
-  const auto text = Decompile(bytes);
-  ASSERT_TRUE(text);
-  EXPECT_EQ(CompileText(*text), bytes);
-  EXPECT_NE(text->find("ShortCut = \"Ctrl+S\""), std::string::npos);
-  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  EXPECT_NE(ExpectRoundTripAndCheck(Form(body)).find("ShortCut = \"Ctrl+S\""), std::string::npos);
   EXPECT_EQ(ReadText(Form("  TMainMenu M {\n    TMenuItem I {\n      ShortCut = \"Ctrl+\"\n"
                           "    }\n  }\n"))
                 .error,
@@ -398,12 +398,7 @@ TEST(FileDialogs, ReadFromADescriptionAndExecuteWithoutADisplayChoosesNothing) {
 // Every new control's text goes to a stream and back exactly, and the check finds no fault in
 // it.
 TEST(Controls, TheirTextsRoundTripThroughFormcAndPassTheCheck) {
-  const std::string bytes = CompileText(Form(kEveryControl));
-  const auto text = Decompile(bytes);
-  ASSERT_TRUE(text);
-  EXPECT_EQ(CompileText(*text), bytes);
-  EXPECT_EQ(Decompile(CompileText(*text)), text);
-  EXPECT_TRUE(CheckDescription(*text, TForm::classInfo, THandlerCheck::Unchecked).empty());
+  ExpectRoundTripAndCheck(Form(kEveryControl));
 }
 
 // A string list goes through the text form and back exactly.
