@@ -9,7 +9,18 @@ constinit const TClassInfo TCollection::classInfo{.name = "TCollection",
 
 TCollectionItem& TCollection::Add() {
   items_.push_back(makeItem_(*this));
+  Update();
   return *items_.back();
+}
+
+void TCollection::Clear() {
+  if (items_.empty()) return;
+  items_.clear();
+  Update();
+}
+
+void TCollectionItem::Changed() {
+  collection_.Update();
 }
 
 }  // namespace classlib

@@ -16,6 +16,10 @@ class TCollectionItem : public TPersistent {
   explicit TCollectionItem(TCollection& collection) : collection_(collection) {}
   TCollection& Collection() const { return collection_; }
 
+ protected:
+  // A property of the item changed: the collection tells its owner.
+  void Changed();
+
  private:
   TCollection& collection_;
 };
@@ -28,9 +32,13 @@ class TCollection : public TPersistent {
   explicit TCollection(ItemFactory makeItem) : makeItem_(makeItem) {}
 
   TCollectionItem& Add();
-  void Clear() { items_.clear(); }
+  void Clear();
   int Count() const { return int(items_.size()); }
   TCollectionItem& Item(int index) const { return *items_.at(size_t(index)); }
+
+  // Items came or went, or one of them changed; the owner of the collection brings itself up
+  // to date here.
+  virtual void Update() {}
 
  private:
   ItemFactory makeItem_;

@@ -40,6 +40,8 @@ DECLARE_EXCEPTION(EOutOfMemory, Exception);
 DECLARE_EXCEPTION(EStringListError, Exception);
 // Raised when an operation does not fit the object's state (a shown form made modal).
 DECLARE_EXCEPTION(EInvalidOperation, Exception);
+// Raised when bytes given as a picture are not an image that can be shown.
+DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 // The silent exception: it unwinds like any other but is never reported.
 DECLARE_EXCEPTION(EAbort, Exception);
 

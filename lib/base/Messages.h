@@ -25,6 +25,8 @@ inline constexpr const char* ListIndexError = "List index out of bounds (%s)";
 inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* CannotShowModal = "Cannot make a visible window modal";
 inline constexpr const char* ModalNeedsWidgetSet = "A modal window needs a widget set";
+inline constexpr const char* InvalidPicture =
+    "The picture is not a PNG image of at most 1024 by 1024 pixels";
 inline constexpr const char* ExceptionReport =
     "%s%sPress OK to ignore and risk data corruption.%sPress Cancel to kill the program.";
 }  // namespace msg

@@ -114,6 +114,7 @@ enum class TPropKind {
   Set,
   Object,
   Strings,  // a list of strings, stored as a list value of string values
+  Binary,   // bytes, stored as a binary value (a picture's file)
 };
 
 struct TPropInfo {
@@ -132,11 +133,12 @@ struct TPropInfo {
   void (*setEvent)(TObject&, TObject* data, const void* code) = nullptr;
   void (*setObject)(TObject&, TObject*) = nullptr;
   void (*setStrings)(TObject&, std::span<const std::string>) = nullptr;
+  void (*setBinary)(TObject&, std::span<const uint8_t>) = nullptr;
   // The object an Object property holds (a collection or another sub-object).
   TPersistent* (*getObject)(TObject&) = nullptr;
 
   bool HasSetter() const {
-    return setOrdinal || setFloat || setText || setEvent || setObject || setStrings;
+    return setOrdinal || setFloat || setText || setEvent || setObject || setStrings || setBinary;
   }
 };
 
@@ -247,6 +249,9 @@ constexpr TPropInfo Property(std::string_view name) {
     p.setStrings = [](TObject& o, std::span<const std::string> v) {
       (static_cast<C&>(o).*Setter)(v);
     };
+  } else if constexpr (std::is_same_v<A, std::span<const uint8_t>>) {
+    p.kind = TPropKind::Binary;
+    p.setBinary = [](TObject& o, std::span<const uint8_t> v) { (static_cast<C&>(o).*Setter)(v); };
   } else if constexpr (typeinfo_detail::IsEvent<A>::value) {
     p.kind = TPropKind::Event;
     p.signature = &SignatureOf(A{});

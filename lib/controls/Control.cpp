@@ -318,6 +318,7 @@ void TWinControl::RemoveControl(TControl& control) {
   }
   Changed(TControlAspect::TabOrder);
   if (control.Align() != alNone) AlignControls();
+  ControlRemoved(control);
 }
 
 void TWinControl::MoveControl(TControl& control, int position) {

@@ -159,6 +159,15 @@ class TWinControl : public TControl {
   void StringsChanged(const TStringsChange& change, TControlAspect whole);
   // Makes this control's realisation; controls that have none answer null.
   virtual std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet);
+  // A child control left this one (it may be being destroyed: only its address is of use).
+  virtual void ControlRemoved(TControl& /*control*/) {}
+  // The size the children were placed for, when it is not the control's own (a sheet of a
+  // page control, whose page is smaller than the page control): the first size the toolkit
+  // gives the client area then moves and sizes the anchored children as a later one would.
+  void SetDesignedClientSize(int32_t width, int32_t height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+  }
 
  private:
   friend class TControl;

@@ -28,6 +28,10 @@ class TTrackBar;
 class TProgressBar;
 class TSpinEdit;
 class TComboBox;
+class TPageControl;
+class TTabSheet;
+class TStatusBar;
+class TImage;
 struct TIconImage;
 struct TStringsChange;
 struct TFileDialogRequest;
@@ -100,6 +104,10 @@ class TWidgetSet {
   virtual std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) = 0;
   virtual std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TPageControl& pageControl) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TTabSheet& tabSheet) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TStatusBar& statusBar) = 0;
+  virtual std::unique_ptr<TControlHandle> CreateHandle(TImage& image) = 0;
 
   // Dispatches every pending event without blocking, until none is pending or `stop` is set: a
   // source that is always ready (a busy timer, the toolkit's idle work on a long text) cannot

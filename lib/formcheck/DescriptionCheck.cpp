@@ -52,6 +52,8 @@ std::string Takes(const TPropInfo& p) {
       return p.getObject ? "a collection" : "nil or the name of a component";
     case TPropKind::Strings:
       return "a list of strings";
+    case TPropKind::Binary:
+      return "binary data (binary { ... } or binary file \"NAME\")";
   }
   return {};
 }
@@ -224,10 +226,10 @@ void CheckFieldsFilled(std::string_view text, const TClassInfo& root, TComponent
 // With `fieldsFilled`, also every field of the root's class that no component fills.
 std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
                               std::string_view rootName, THandlerCheck handlers, size_t limit,
-                              bool fieldsFilled = false) {
+                              const std::filesystem::path& folder, bool fieldsFilled = false) {
   formtext::TPlacedStream placed;
   try {
-    placed = formtext::CompilePlacedText(text);
+    placed = formtext::CompilePlacedText(text, folder);
   } catch (const formtext::ETextError& e) {
     return {{e.offset, e.what()}};
   }
@@ -270,8 +272,9 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
 }  // namespace
 
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
-                                         THandlerCheck handlers, size_t limit) {
-  return Check(text, &root, root.name, handlers, limit);
+                                         THandlerCheck handlers, size_t limit,
+                                         const std::filesystem::path& folder) {
+  return Check(text, &root, root.name, handlers, limit, folder);
 }
 
 std::string FaultLines(const std::string& path, std::string_view text,
@@ -296,8 +299,9 @@ std::string FormClassOfText(const std::string& path) {
 }
 
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
-                                      size_t limit) {
-  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit, true);
+                                      size_t limit, const std::filesystem::path& folder) {
+  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit, folder,
+               true);
 }
 
 }  // namespace classlib

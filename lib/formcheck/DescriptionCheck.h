@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,8 +30,11 @@ enum class THandlerCheck { Bound, Unchecked };
 // classes from the resources first, as it does when it is made, so that an inherited record
 // finds the component reading finds. Each fault says what would be taken in its place: the
 // nearest name, or what the property takes.
+// `folder` is where the files that the text names lie (see formtext::ParseText).
+constexpr size_t kFaultLimit = 50;
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
-                                         THandlerCheck handlers, size_t limit = 50);
+                                         THandlerCheck handlers, size_t limit = kFaultLimit,
+                                         const std::filesystem::path& folder = {});
 
 // The faults as tools print them: "PATH:LINE:COLUMN: message", one a line ("PATH: message" for a
 // line without a place).
@@ -46,6 +51,7 @@ std::string FaultLines(const std::string& path, std::string_view text,
 std::string FormClassOfText(const std::string& path);
 
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
-                                      size_t limit = 50);
+                                      size_t limit = kFaultLimit,
+                                      const std::filesystem::path& folder = {});
 
 }  // namespace classlib

@@ -219,9 +219,10 @@ void AppendTable(std::string& out, std::string_view type, std::string_view table
 
 }  // namespace
 
-std::string WriteFormBindings(std::string_view text, std::string_view textName) {
+std::string WriteFormBindings(std::string_view text, std::string_view textName,
+                              const std::filesystem::path& folder) {
   TBindingsCollector collected(text);
-  formtext::ParseText(text, collected);
+  formtext::ParseText(text, collected, folder);
   const std::string& form = collected.rootClass;
 
   std::string out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@ namespace classlib {
 // the program's own classes are declared in the global namespace, and the program includes
 // their headers where it uses them. Raises formtext::ETextError for a text that does not compile,
 // at its place.
-std::string WriteFormBindings(std::string_view text, std::string_view textName);
+std::string WriteFormBindings(std::string_view text, std::string_view textName,
+                              const std::filesystem::path& folder = {});
 
 }  // namespace classlib

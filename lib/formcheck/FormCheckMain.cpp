@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     if (!other.bytes) continue;
     try {
       descriptions.Add(classlib::RT_RCDATA, classlib::FormClassOfText(argv[i]),
-                       formtext::CompileText(*other.bytes));
+                       formtext::CompileText(*other.bytes, formtext::TextFolder(argv[i])));
     } catch (const formtext::ETextError&) {
     }
   }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     read[i] = true;
     try {
       descriptions.Add(classlib::RT_RCDATA, classlib::FormClassOfText(argv[i]),
-                       formtext::CompileText(texts[i]));
+                       formtext::CompileText(texts[i], formtext::TextFolder(argv[i])));
     } catch (const formtext::ETextError&) {
       // Its own check says where.
     }
@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
   classlib::SetResources(&descriptions);
   for (int i = 1; i < argc; ++i) {
     if (!read[i]) continue;
-    const auto faults = classlib::CheckFormText(texts[i], classlib::FormClassOfText(argv[i]));
+    const auto faults =
+        classlib::CheckFormText(texts[i], classlib::FormClassOfText(argv[i]), classlib::kFaultLimit,
+                                formtext::TextFolder(argv[i]));
     report.Faults(argv[i], texts[i], faults);
     if (!faults.empty() && status == 0) status = 1;
   }

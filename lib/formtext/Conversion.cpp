@@ -9,17 +9,17 @@
 
 namespace formtext {
 
-std::string CompileText(std::string_view text) {
+std::string CompileText(std::string_view text, const std::filesystem::path& folder) {
   std::string bytes;
   TStreamEncoder encoder(bytes);
-  ParseText(text, encoder);
+  ParseText(text, encoder, folder);
   return bytes;
 }
 
-TPlacedStream CompilePlacedText(std::string_view text) {
+TPlacedStream CompilePlacedText(std::string_view text, const std::filesystem::path& folder) {
   TPlacedStream placed;
   TStreamEncoder encoder(placed.bytes, &placed.places);
-  ParseText(text, encoder);
+  ParseText(text, encoder, folder);
   return placed;
 }
 

@@ -1,7 +1,11 @@
 #include "formtext/TextParser.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/Text.h"
@@ -61,7 +65,8 @@ char32_t NextPoint(std::string_view s, size_t& i) {
 
 class TParser {
  public:
-  TParser(std::string_view text, TStreamSink& sink) : text_(text), sink_(sink) {}
+  TParser(std::string_view text, TStreamSink& sink, const std::filesystem::path& folder)
+      : text_(text), sink_(sink), folder_(folder) {}
 
   void File() {
     if (size_t bad; !IsUtf8(text_, bad)) Fail(bad, "the text is not valid UTF-8");
@@ -408,7 +413,13 @@ class TParser {
   }
 
   void Binary(TStreamValue& v) {
-    if (!IsPunctuation('{')) Fail(next_.offset, "expected '{' after binary");
+    if (IsWord("file")) {
+      Advance();
+      const TLexeme name = StringLexeme();
+      v.bytes = NamedFile(name);
+      return;
+    }
+    if (!IsPunctuation('{')) Fail(next_.offset, "expected '{' or file after binary");
     size_t start;
     const std::string digits = Hexadecimal(true, start);
     if (digits.size() % 2) Fail(start, "binary data needs two hexadecimal digits a byte");
@@ -624,6 +635,31 @@ class TParser {
     }
   }
 
+  // The bytes of the file that `name` names, from the text's folder unless the name is absolute.
+  std::string NamedFile(const TLexeme& name) {
+    const std::string file = Bytes(name);
+    if (file.empty()) Fail(name.offset, "binary file needs the name of a file");
+    if (folder_.empty())
+      Fail(name.offset, "this text has no folder: binary file \"" + file + "\" cannot be found");
+    const std::filesystem::path path = folder_ / file;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"),
+                                                                 std::fclose);
+    std::string bytes;
+    int failure = stream ? 0 : errno;
+    if (stream) {
+      char buffer[1 << 16];
+      while (size_t got = std::fread(buffer, 1, sizeof buffer, stream.get())) {
+        if (bytes.size() + got > kLongLimit)
+          Fail(name.offset, "binary file \"" + file + "\": binary data holds at most 4 GiB");
+        bytes.append(buffer, got);
+      }
+      if (std::ferror(stream.get())) failure = errno ? errno : EIO;
+    }
+    if (failure)
+      Fail(name.offset, "cannot read binary file \"" + file + "\": " + std::strerror(failure));
+    return bytes;
+  }
+
   [[noreturn]] void Fail(size_t offset, const std::string& message) const {
     const TTextPlace place = PlaceInText(text_, offset);
     throw ETextError(place.line, place.column, std::min(offset, text_.size()), message);
@@ -631,6 +667,7 @@ class TParser {
 
   std::string_view text_;
   TStreamSink& sink_;
+  const std::filesystem::path& folder_;
   size_t pos_ = 0;
   TLexeme next_;
   int depth_ = 0;
@@ -649,13 +686,19 @@ TTextPlace PlaceInText(std::string_view text, size_t offset) {
   return {line, column};
 }
 
-void ParseText(std::string_view text, TStreamSink& sink) {
-  TParser(text, sink).File();
+void ParseText(std::string_view text, TStreamSink& sink, const std::filesystem::path& folder) {
+  TParser(text, sink, folder).File();
 }
 
-TStreamObject ParseText(std::string_view text) {
+std::filesystem::path TextFolder(const std::string& path) {
+  if (path == "-") return ".";
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+TStreamObject ParseText(std::string_view text, const std::filesystem::path& folder) {
   TStreamTreeBuilder tree;
-  ParseText(text, tree);
+  ParseText(text, tree, folder);
   return std::move(tree.Root());
 }
 

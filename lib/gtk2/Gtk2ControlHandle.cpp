@@ -30,6 +30,10 @@ TGtk2ControlHandle::~TGtk2ControlHandle() {
 void TGtk2ControlHandle::PlaceOn(GtkLayout* layout) {
   layout_ = layout;
   Put();
+  ShowState();
+}
+
+void TGtk2ControlHandle::ShowState() {
   UpdateText();
   UpdateStyle();
   UpdateColor();

@@ -24,6 +24,9 @@ class TGtk2ControlHandle : public TControlHandle {
   GtkWidget* Outer() const { return outer_; }
   // Puts the widget on a parent's client area.
   void PlaceOn(GtkLayout* layout);
+  // Brings the widget, once it sits in its parent, up to date with every property of the
+  // control.
+  void ShowState();
 
   void Update(TControlAspect aspect) override;
   void SetFocus() override;

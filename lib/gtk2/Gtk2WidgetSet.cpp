@@ -19,13 +19,16 @@
 #include "gtk2/Gtk2Edit.h"
 #include "gtk2/Gtk2Form.h"
 #include "gtk2/Gtk2GroupBox.h"
+#include "gtk2/Gtk2Image.h"
 #include "gtk2/Gtk2Label.h"
 #include "gtk2/Gtk2ListBox.h"
 #include "gtk2/Gtk2Memo.h"
 #include "gtk2/Gtk2Menu.h"
+#include "gtk2/Gtk2PageControl.h"
 #include "gtk2/Gtk2Panel.h"
 #include "gtk2/Gtk2ProgressBar.h"
 #include "gtk2/Gtk2SpinEdit.h"
+#include "gtk2/Gtk2StatusBar.h"
 #include "gtk2/Gtk2Toggle.h"
 #include "gtk2/Gtk2TrackBar.h"
 #include "gtk2/Gtk2WindowIcon.h"
@@ -152,6 +155,22 @@ std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TSpinEdit& spinEdit
 
 std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TComboBox& comboBox) {
   return std::make_unique<TGtk2ComboBoxHandle>(comboBox);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TPageControl& pageControl) {
+  return std::make_unique<TGtk2PageControlHandle>(pageControl);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TTabSheet& tabSheet) {
+  return std::make_unique<TGtk2TabSheetHandle>(tabSheet);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TStatusBar& statusBar) {
+  return std::make_unique<TGtk2StatusBarHandle>(statusBar);
+}
+
+std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TImage& image) {
+  return std::make_unique<TGtk2ImageHandle>(image);
 }
 
 std::unique_ptr<TMenuHandle> TGtk2WidgetSet::CreateMenuHandle(TMenu& menu, bool bar) {

@@ -29,6 +29,10 @@ class TGtk2WidgetSet : public TWidgetSet {
   std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) override;
   std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) override;
   std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TPageControl& pageControl) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TTabSheet& tabSheet) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TStatusBar& statusBar) override;
+  std::unique_ptr<TControlHandle> CreateHandle(TImage& image) override;
 
   void ProcessPendingEvents(const bool& stop) override;
   void WaitForEvent() override;

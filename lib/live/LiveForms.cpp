@@ -14,6 +14,7 @@
 #include "formcheck/DescriptionCheck.h"
 #include "formcheck/Reporter.h"
 #include "formtext/Conversion.h"
+#include "formtext/TextParser.h"
 #include "live/FaultBanner.h"
 #include "live/TextWatch.h"
 #include "streaming/DescriptionLoading.h"
@@ -45,12 +46,14 @@ class TLiveForm {
     const std::string& path = watch_.Path();
     const auto text = report_.Read(path);
     if (!text) return;
-    if (const auto faults = CheckFormText(*text, className_); !faults.empty()) {
+    if (const auto faults =
+            CheckFormText(*text, className_, kFaultLimit, formtext::TextFolder(path));
+        !faults.empty()) {
       report_.Faults(path, *text, faults);
       ShowFaultBanner(form_, FaultLines(watch_.Name(), *text, faults));
       return;
     }
-    std::string description = formtext::CompileText(*text);
+    std::string description = formtext::CompileText(*text, formtext::TextFolder(path));
     try {
       Read(description);
     } catch (const Exception& e) {

@@ -280,12 +280,12 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& property
   // One decoder per property kind, in the order of TPropKind.
   using Decoder = void (TReader::*)(TPersistent&, const TPropInfo&, std::string_view, TValueType);
   static constexpr Decoder kDecoders[] = {
-      &TReader::ReadIntegerValue, &TReader::ReadInt64Value, &TReader::ReadFloatValue,
-      &TReader::ReadTextValue,    &TReader::ReadEventValue, &TReader::ReadEnumerationValue,
-      &TReader::ReadBooleanValue, &TReader::ReadSetValue,   &TReader::ReadReferenceValue,
-      &TReader::ReadStringsValue,
+      &TReader::ReadIntegerValue, &TReader::ReadInt64Value,  &TReader::ReadFloatValue,
+      &TReader::ReadTextValue,    &TReader::ReadEventValue,  &TReader::ReadEnumerationValue,
+      &TReader::ReadBooleanValue, &TReader::ReadSetValue,    &TReader::ReadReferenceValue,
+      &TReader::ReadStringsValue, &TReader::ReadBinaryValue,
   };
-  static_assert(std::size(kDecoders) == size_t(TPropKind::Strings) + 1);
+  static_assert(std::size(kDecoders) == size_t(TPropKind::Binary) + 1);
   (this->*kDecoders[size_t(property.kind)])(instance, property, storedName, ReadValueType());
 }
 
@@ -380,6 +380,14 @@ void TReader::ReadReferenceValue(TPersistent& instance, const TPropInfo& propert
   if (itemLevel_ > 0) itemFixups_.emplace(&instance, fixups_.size());
   fixups_.push_back({&instance, &property, storedName, root_, name, position});
   Report(storedName, name);
+}
+
+void TReader::ReadBinaryValue(TPersistent& instance, const TPropInfo& property,
+                              std::string_view storedName, TValueType type) {
+  if (type != vaBinary) InvalidValue();
+  const std::string_view bytes = ReadScalar(type).bytes;
+  property.setBinary(instance, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  if (observer) Report(storedName, "(" + std::to_string(bytes.size()) + " bytes)");
 }
 
 void TReader::ReadStringsValue(TPersistent& instance, const TPropInfo& property,

@@ -164,6 +164,7 @@ class TReader {
   void ReadEventValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadReferenceValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadStringsValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
+  void ReadBinaryValue(TPersistent&, const TPropInfo&, std::string_view name, TValueType);
   void ReadCollection(TCollection& collection);
   void Report(std::string_view name, std::string_view value);
   void ResolveFixups();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,13 +18,16 @@
 #include "controls/CustomForm.h"
 #include "controls/Dialogs.h"
 #include "controls/GroupBox.h"
+#include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
+#include "controls/PageControl.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 #include "controls/SpinEdit.h"
+#include "controls/StatusBar.h"
 #include "controls/TrackBar.h"
 #include "gtk2/Gtk2Container.h"
 #include "gtk2/Gtk2Form.h"
@@ -461,4 +465,137 @@ TEST_F(ControlWidgets, AComboBoxFieldTakesWhatIsTypedAndPicks) {
   EXPECT_FALSE(GTK_IS_ENTRY(gtk_bin_get_child(GTK_BIN(list))));
   EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(list)), 1);
   EXPECT_TRUE(gtk_widget_get_mapped(list));
+}
+
+// A page control is a notebook whose pages are its sheets, their captions the tabs' labels.
+// Ctrl+Page Down picks the next page, which is the user's pick: OnChange runs, and the program's
+// own picks run nothing. A sheet's aligned children fill the page; a sheet added while it is
+// shown is a new page, and one freed takes its page with it.
+TEST_F(ControlWidgets, APageControlShowsItsSheetsAsTabsAndTheUserPicksThem) {
+  auto* pages = Add<TPageControl>(form, 8, 8, 300, 200);
+  auto* general = Add<TTabSheet>(pages, 0, 0, 0, 0);
+  general->SetCaption("&General");
+  auto* check = Add<TCheckBox>(general, 8, 8, 120, 24);
+  auto* advanced = Add<TTabSheet>(pages, 0, 0, 0, 0);
+  advanced->SetCaption("&Advanced");
+  auto* memo = Add<TMemo>(advanced, 0, 0, 10, 10);
+  memo->SetAlign(alClient);
+  TCounter changes;
+  pages->SetOnChange(changes.Event());
+  ShowAndWait();
+  ASSERT_TRUE(GTK_IS_NOTEBOOK(Outer(*pages)));
+  GtkNotebook* notebook = GTK_NOTEBOOK(Outer(*pages));
+  ASSERT_EQ(gtk_notebook_get_n_pages(notebook), 2);
+  EXPECT_EQ(gtk_notebook_get_nth_page(notebook, 1), Outer(*advanced));
+  GtkWidget* tab = gtk_notebook_get_tab_label(notebook, Outer(*general));
+  ASSERT_TRUE(GTK_IS_LABEL(tab));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(tab)), "General");
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(tab)), guint(GDK_g));
+  EXPECT_EQ(pages->ActivePage(), general) << "the first page is shown";
+  EXPECT_EQ(gtk_notebook_get_current_page(notebook), 0);
+
+  check->SetFocus();
+  Settle();
+  PressKey(window, GDK_KEY_Page_Down, GDK_CONTROL_MASK);
+  EXPECT_EQ(gtk_notebook_get_current_page(notebook), 1);
+  EXPECT_EQ(pages->ActivePage(), advanced);
+  EXPECT_EQ(changes.calls, 1);
+  Settle();
+  GtkAllocation page;
+  gtk_widget_get_allocation(Outer(*advanced), &page);
+  EXPECT_LT(page.width, 300) << "the page lies inside the notebook's frame and tabs";
+  EXPECT_EQ(memo->Width(), page.width) << "an alClient child fills the page";
+  EXPECT_EQ(memo->Height(), page.height);
+
+  pages->SetTabIndex(0);
+  Settle();
+  EXPECT_EQ(gtk_notebook_get_current_page(notebook), 0);
+  EXPECT_EQ(changes.calls, 1) << "the program's pick is not the user's";
+
+  auto* added = Add<TTabSheet>(pages, 0, 0, 0, 0);
+  added->SetCaption("Added");
+  Settle();
+  ASSERT_EQ(gtk_notebook_get_n_pages(notebook), 3);
+  pages->SetActivePage(added);
+  Settle();
+  EXPECT_EQ(gtk_notebook_get_current_page(notebook), 2);
+  delete added;
+  Settle();
+  EXPECT_EQ(gtk_notebook_get_n_pages(notebook), 2);
+  EXPECT_EQ(pages->ActivePage(), general);
+  EXPECT_EQ(gtk_notebook_get_current_page(notebook), 0);
+  EXPECT_EQ(changes.calls, 1) << "a page that goes is not the user's pick";
+}
+
+// A status bar shows its simple text without panels, and its panels side by side when it has
+// them, each as wide as it says; a panel's new text is shown at once.
+TEST_F(ControlWidgets, AStatusBarShowsItsSimpleTextOrItsPanels) {
+  auto* bar = ConstructComponent<TStatusBar>(form);
+  bar->SetParent(form);
+  bar->SetSimpleText("Ready");
+  ShowAndWait();
+  ASSERT_TRUE(GTK_IS_STATUSBAR(Outer(*bar)));
+  GtkWidget* area = gtk_statusbar_get_message_area(GTK_STATUSBAR(Outer(*bar)));
+  const auto shownTexts = [&] {
+    std::vector<std::string> texts;
+    for (GtkWidget* child : Children(area))
+      if (GTK_IS_LABEL(child) && gtk_widget_get_visible(child))
+        texts.emplace_back(gtk_label_get_text(GTK_LABEL(child)));
+    return texts;
+  };
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Ready"});
+  GtkAllocation placed;
+  gtk_widget_get_allocation(Outer(*bar), &placed);
+  EXPECT_EQ(placed.y + placed.height, 300) << "along the bottom of the window";
+  EXPECT_EQ(placed.width, 400);
+
+  TStatusPanel& name = bar->Panels()->Add();
+  name.SetText("notes.txt");
+  name.SetWidth(150);
+  bar->Panels()->Add().SetText("3 lines");
+  Settle();
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"notes.txt", "3 lines"}));
+  GtkWidget* first = nullptr;
+  for (GtkWidget* child : Children(area))
+    if (GTK_IS_LABEL(child) && gtk_widget_get_visible(child) && !first) first = child;
+  ASSERT_TRUE(first);
+  gtk_widget_get_allocation(first, &placed);
+  EXPECT_EQ(placed.width, 150);
+  (*bar->Panels())[1].SetText("4 lines");
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"notes.txt", "4 lines"}));
+  bar->SetSimplePanel(true);
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Ready"});
+}
+
+// An image shows its picture at the place its properties give, scaled to the control when they
+// ask for it, again at each new size.
+TEST_F(ControlWidgets, AnImageShowsItsPictureScaledAsItsPropertiesSay) {
+  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 40, 20);
+  gdk_pixbuf_fill(source, 0x00FF00FF);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
+  g_object_unref(source);
+  auto* image = Add<TImage>(form, 8, 8, 100, 100);
+  image->SetPicture({reinterpret_cast<const uint8_t*>(buffer), size});
+  g_free(buffer);
+  ShowAndWait();
+  GtkWidget* view = Inside(*image);
+  ASSERT_TRUE(GTK_IS_IMAGE(view));
+  const auto shown = [&] {
+    GdkPixbuf* pixbuf = gtk_image_get_pixbuf(GTK_IMAGE(view));
+    return pixbuf ? std::array{gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)}
+                  : std::array{0, 0};
+  };
+  EXPECT_EQ(shown(), (std::array{40, 20}));
+  image->SetStretch(true);
+  image->SetProportional(true);
+  Settle();
+  EXPECT_EQ(shown(), (std::array{100, 50}));
+  image->SetWidth(60);
+  Settle();
+  EXPECT_EQ(shown(), (std::array{60, 30})) << "scaled again to the new size";
+  image->SetPicture({});
+  Settle();
+  EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(view)), GTK_IMAGE_EMPTY);
 }

@@ -2,9 +2,11 @@
 // properties read from descriptions and checked as reading refuses them, string lists, Align,
 // radio groups, ranges, and the timer on the GLib main loop.
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,14 +24,17 @@
 #include "controls/Edit.h"
 #include "controls/FileDialogs.h"
 #include "controls/GroupBox.h"
+#include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
 #include "controls/Menus.h"
+#include "controls/PageControl.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
 #include "controls/SpinEdit.h"
+#include "controls/StatusBar.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
 #include "formcheck/DescriptionCheck.h"
@@ -285,6 +290,183 @@ TEST(Controls, ComboBoxesAndSpinEditsReadFromADescription) {
   ExpectRoundTripAndCheck(Form(body));
 }
 
+// A PNG of `width` by `height` pixels, red, written by gdk-pixbuf's own encoder.
+std::string Png(int width, int height) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height);
+  gdk_pixbuf_fill(pixbuf, 0xFF0000FF);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "png", nullptr, nullptr));
+  std::string file(buffer, size);
+  g_free(buffer);
+  g_object_unref(pixbuf);
+  return file;
+}
+
+// The text form of binary data: binary { hex }.
+std::string BinaryText(std::string_view bytes) {
+  std::string text = "binary {";
+  for (const unsigned char c : bytes) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    text += kDigits[c >> 4];
+    text += kDigits[c & 15];
+  }
+  return text + "}";
+}
+
+TEST(Controls, PagesStatusBarsAndImagesReadFromADescription) {
+  const std::string png = Png(40, 20);
+  const std::string body =
+      "  TPageControl Pages {\n    Left = 8\n    Width = 280\n    Height = 150\n"
+      "    ActivePage = Second\n    OnChange = nil\n"
+      "    TTabSheet First {\n      Caption = \"&First\"\n"
+      "      TCheckBox Check1 {\n        Caption = \"On\"\n      }\n    }\n"
+      "    TTabSheet Second {\n      Caption = \"&Second\"\n      Width = 272\n"
+      "      Height = 120\n    }\n  }\n"
+      "  TStatusBar Status {\n    SimpleText = \"ready\"\n"
+      "    Panels = collection {\n      item {\n        Text = \"notes.txt\"\n"
+      "        Width = 120\n      }\n      item {\n        Text = \"3 lines\"\n"
+      "        Alignment = taRightJustify\n      }\n    }\n  }\n"
+      "  TImage Logo {\n    Picture = " +
+      BinaryText(png) + "\n    Stretch = true\n    Proportional = true\n    Center = true\n  }\n";
+  const TReadForm r = ReadText(Form(body));
+  ASSERT_EQ(r.error, "");
+  auto& pages = r.Get<TPageControl>("Pages");
+  auto& first = r.Get<TTabSheet>("First");
+  auto& second = r.Get<TTabSheet>("Second");
+  EXPECT_EQ(pages.Pages(), (std::vector<TTabSheet*>{&first, &second}));
+  EXPECT_EQ(pages.ActivePage(), &second);
+  EXPECT_EQ(pages.TabIndex(), 1);
+  EXPECT_EQ(second.PageControl(), &pages);
+  EXPECT_EQ(first.Caption(), "&First");
+  EXPECT_EQ(r.Get<TCheckBox>("Check1").Parent(), &first) << "a sheet is a container";
+  EXPECT_EQ(second.ClientWidth(), 272) << "the size the sheet's children were placed on";
+
+  auto& status = r.Get<TStatusBar>("Status");
+  EXPECT_EQ(status.SimpleText(), "ready");
+  ASSERT_EQ(status.Panels()->Count(), 2);
+  EXPECT_EQ((*status.Panels())[0].Text(), "notes.txt");
+  EXPECT_EQ((*status.Panels())[0].Width(), 120);
+  EXPECT_EQ((*status.Panels())[1].Width(), 50) << "a panel's width by default";
+  EXPECT_EQ((*status.Panels())[1].Alignment(), taRightJustify);
+  EXPECT_FALSE(status.ShowsSimpleText());
+  EXPECT_EQ(status.Align(), alBottom);
+  EXPECT_EQ(status.Top(), 200 - status.Height()) << "along the bottom of the form";
+
+  auto& logo = r.Get<TImage>("Logo");
+  EXPECT_EQ(std::string(logo.Picture().begin(), logo.Picture().end()), png);
+  ASSERT_TRUE(logo.Image());
+  EXPECT_EQ((std::array{logo.Image()->width, logo.Image()->height}), (std::array{40, 20}));
+  EXPECT_TRUE(logo.Stretch() && logo.Proportional() && logo.Center());
+  ExpectRoundTripAndCheck(Form(body));
+}
+
+TEST(PageControl, TheActivePageFollowsThePagesAndOnlyTheUserRunsOnChange) {
+  const TReadForm r =
+      ReadText(Form("  TPageControl Pages {\n    TabIndex = 2\n    TTabSheet A {\n    }\n"
+                    "    TTabSheet B {\n    }\n    TTabSheet C {\n    }\n  }\n"
+                    "  TPageControl Empty {\n  }\n  TPanel Other {\n  }\n"));
+  ASSERT_EQ(r.error, "");
+  auto& pages = r.Get<TPageControl>("Pages");
+  auto& a = r.Get<TTabSheet>("A");
+  auto& b = r.Get<TTabSheet>("B");
+  EXPECT_EQ(pages.TabIndex(), 2) << "an index stored before its pages";
+  EXPECT_EQ(r.Get<TPageControl>("Empty").ActivePage(), nullptr);
+  EXPECT_EQ(r.Get<TPageControl>("Empty").TabIndex(), -1);
+  THandlerLog log;
+  pages.SetOnChange(log.Event());
+  pages.SetTabIndex(0);
+  EXPECT_EQ(pages.ActivePage(), &a);
+  pages.SetTabIndex(7);
+  EXPECT_EQ(pages.ActivePage(), nullptr) << "an index outside the pages shows none";
+  pages.SetActivePage(&a);
+  TTabSheet elsewhere(r.form.get());
+  elsewhere.SetParent(&r.Get<TPanel>("Other"));
+  pages.SetActivePage(&elsewhere);
+  EXPECT_EQ(pages.ActivePage(), nullptr) << "a sheet of another parent is no page of this one";
+  EXPECT_EQ(elsewhere.PageIndex(), -1);
+  EXPECT_TRUE(log.senders.empty()) << "the program's changes are not the user's";
+  pages.Picked(&b);
+  EXPECT_EQ(pages.ActivePage(), &b);
+  EXPECT_EQ(log.senders, std::vector<TObject*>{&pages});
+  pages.Picked(&b);
+  EXPECT_EQ(log.senders.size(), 1u) << "the page shown already is no change";
+  delete &b;
+  EXPECT_EQ(pages.ActivePage(), &a) << "the active page gone, the first is shown";
+  EXPECT_EQ(pages.PageCount(), 2);
+}
+
+TEST(Image, ThePictureLiesAsItsPropertiesSay) {
+  struct TCase {
+    const char* name;
+    bool stretch, proportional, center;
+    int32_t width, height;
+    TImage::TPlace place;
+  };
+  // The picture is 40 by 20.
+  const TCase cases[] = {
+      {"own size", false, false, false, 100, 100, {0, 0, 40, 20}},
+      {"centred", false, false, true, 100, 100, {30, 40, 40, 20}},
+      {"stretched", true, false, false, 100, 30, {0, 0, 100, 30}},
+      {"larger keeping its shape", true, true, false, 100, 100, {0, 0, 100, 50}},
+      {"taller than wide", true, true, true, 10, 100, {0, 47, 10, 5}},
+      {"smaller keeping its shape", false, true, false, 20, 20, {0, 0, 20, 10}},
+      {"proportional, fitting already", false, true, true, 100, 100, {30, 40, 40, 20}},
+      {"in a control of no size", true, true, false, 0, 0, {0, 0, 40, 20}},
+      {"centred in a smaller control", false, false, true, 20, 10, {-10, -5, 40, 20}},
+  };
+  TImage image(nullptr);
+  EXPECT_EQ(image.PicturePlace(10, 10), (TImage::TPlace{0, 0, 0, 0})) << "no picture";
+  const std::string png = Png(40, 20);
+  image.SetPicture({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
+  for (const TCase& c : cases) {
+    image.SetStretch(c.stretch);
+    image.SetProportional(c.proportional);
+    image.SetCenter(c.center);
+    const TImage::TPlace p = image.PicturePlace(c.width, c.height);
+    EXPECT_EQ((std::array{p.x, p.y, p.width, p.height}),
+              (std::array{c.place.x, c.place.y, c.place.width, c.place.height}))
+        << c.name;
+  }
+}
+
+TEST(Image, BytesThatAreNoPictureAreRefusedAndTheOldPictureStays) {
+  const std::string png = Png(3, 2);
+  for (const std::string& bad :
+       {std::string("not a picture"), png.substr(0, png.size() / 2), Png(1025, 1)}) {
+    const std::string text = Form("  TImage Logo {\n    Picture = " + BinaryText(bad) + "\n  }\n");
+    const TReadForm r = ReadText(text);
+    EXPECT_EQ(r.error,
+              "Error reading Logo.Picture: The picture is not a PNG image of at most 1024 by 1024 "
+              "pixels");
+    std::string faults;
+    for (const TTextFault& f : CheckDescription(text, TForm::classInfo, THandlerCheck::Unchecked))
+      faults += f.message;
+    EXPECT_NE(faults.find("The picture is not a PNG image"), std::string::npos) << faults;
+  }
+  TImage image(nullptr);
+  image.SetPicture({reinterpret_cast<const uint8_t*>(png.data()), png.size()});
+  EXPECT_THROW(image.SetPicture({reinterpret_cast<const uint8_t*>("x"), 1}), EInvalidGraphic);
+  ASSERT_TRUE(image.Image());
+  EXPECT_EQ(image.Image()->width, 3);
+  image.SetPicture({});
+  EXPECT_FALSE(image.Image()) << "no bytes, no picture";
+}
+
+TEST(StatusBar, ShowsItsSimpleTextWithoutPanelsAndEveryChangeOfAPanelIsTold) {
+  TStatusBar bar(nullptr);
+  EXPECT_TRUE(bar.ShowsSimpleText());
+  TStatusPanel& name = bar.Panels()->Add();
+  EXPECT_FALSE(bar.ShowsSimpleText());
+  bar.SetSimplePanel(true);
+  EXPECT_TRUE(bar.ShowsSimpleText());
+  name.SetWidth(-5);
+  EXPECT_EQ(name.Width(), 0);
+  bar.Panels()->Clear();
+  bar.SetSimplePanel(false);
+  EXPECT_TRUE(bar.ShowsSimpleText());
+}
+
 TEST(Menus, ShortCutsHaveATextForm) {
   struct TCase {
     const char* text;
@@ -449,6 +631,13 @@ const TCheckCase kCheckCases[] = {
      "Class \"TChekBox\" not found (did you mean \"TCheckBox\"?)"},
     {"timer_handler", "TTimer T { OnTimr = X }",
      "Unknown property: \"OnTimr\" in class TTimer (did you mean \"OnTimer\"?)"},
+    {"sheet_misspelt", "TPageControl P { TTabSheat S {} }",
+     "Class \"TTabSheat\" not found (did you mean \"TTabSheet\"?)"},
+    {"panel_property", "TStatusBar S { Panels = collection { item { Widht = 5 } } }",
+     "Unknown property: \"Widht\" in class TStatusPanel (did you mean \"Width\"?)"},
+    {"picture_not_binary", "TImage I { Picture = \"logo.png\" }",
+     "Invalid value for property Picture: it takes binary data (binary { ... } or binary file "
+     "\"NAME\")"},
     {"track_position_text", "TTrackBar T { Position = \"1\" }",
      "Invalid value for property Position: it takes an integer of up to 32 bits or the name of an "
      "integer constant"},

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "RoundTrip.h"
 #include "StreamBuilder.h"
+#include "formtext/Conversion.h"
 
 using namespace classlib;
 using namespace formtext;
@@ -319,6 +322,66 @@ TEST(FormText, BytesAfterTheRootAreNotPartOfIt) {
   const std::string bytes = Stream(Object("T", "F", "")) + "trailing";
   EXPECT_EQ(Decompile(bytes), "T F {}\n");
   EXPECT_TRUE(ExpectBytesRoundTrip(bytes));
+}
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+struct TTemporaryFolder {
+  std::filesystem::path path;
+  TTemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "formtext-XXXXXX").string();
+    if (mkdtemp(name.data())) path = name;
+  }
+  ~TTemporaryFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+TEST(FormText, ABinaryFileHoldsTheBytesOfTheFileItNames) {
+  TTemporaryFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::string bytes("\x89PNG\0\xFF\n"s + std::string(70000, 'x'));
+  std::filesystem::create_directory(folder.path / "images");
+  std::ofstream(folder.path / "images" / "logo.png", std::ios::binary) << bytes;
+  const std::string text = "T F {\n  A = binary file \"images/logo.png\"\n}\n";
+  const std::string stored =
+      Stream(Object("T", "F", Prop("A", Tag(vaBinary) + LittleEndian(bytes.size(), 4) + bytes)));
+  EXPECT_EQ(CompileText(text, folder.path), stored);
+  const std::string absolute = (folder.path / "images" / "logo.png").string();
+  EXPECT_EQ(CompileText("T F {\n  A = binary file \"" + absolute + "\"\n}\n", "/nonexistent"),
+            stored)
+      << "an absolute name is the file itself";
+  // The text that comes back holds the bytes themselves.
+  EXPECT_EQ(Decompile(stored).value_or("").substr(0, 23), "T F {\n  A = binary {\n  ");
+
+  struct TCase {
+    const char* name;
+    std::string value;
+    std::filesystem::path folder;
+    std::string where;
+  };
+  const TCase faults[] = {
+      {"missing", "binary file \"none.png\"", folder.path,
+       "2:19: cannot read binary file \"none.png\": No such file or directory"},
+      {"folder", "binary file \"images\"", folder.path,
+       "2:19: cannot read binary file \"images\": Is a directory"},
+      {"no folder",
+       "binary file \"logo.png\"",
+       {},
+       "2:19: this text has no folder: binary file \"logo.png\" cannot be found"},
+      {"empty name", "binary file \"\"", folder.path, "2:19: binary file needs the name of a file"},
+      {"no name", "binary file 5", folder.path, "2:19: expected a string in quotes"},
+      {"neither", "binary 5", folder.path, "2:14: expected '{' or file after binary"},
+  };
+  for (const TCase& c : faults) {
+    try {
+      CompileText("T F {\n  A = " + c.value + "\n}\n", c.folder);
+      ADD_FAILURE() << c.name << " compiled";
+    } catch (const ETextError& e) {
+      EXPECT_EQ(std::to_string(e.line) + ':' + std::to_string(e.column) + ": " + e.what(), c.where)
+          << c.name;
+    }
+  }
 }
 
 // Every input the fuzzers keep: streams come back the same from their text, texts that compile

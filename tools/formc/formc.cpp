@@ -87,14 +87,14 @@ int Compile(const std::string& in, const std::string& out, TOutput kind) {
   try {
     switch (kind) {
       case TOutput::Stream:
-        written = CompileText(*text);
+        written = CompileText(*text, TextFolder(in));
         break;
       case TOutput::Source:
-        written = WriteDescriptionSource(CompileText(*text), FormClassOf(in, *text), in,
-                                         in == "-" ? std::string() : AbsolutePath(in));
+        written = WriteDescriptionSource(CompileText(*text, TextFolder(in)), FormClassOf(in, *text),
+                                         in, in == "-" ? std::string() : AbsolutePath(in));
         break;
       case TOutput::Bindings:
-        written = classlib::WriteFormBindings(*text, in);
+        written = classlib::WriteFormBindings(*text, in, TextFolder(in));
         break;
     }
   } catch (const ETextError& e) {
@@ -108,7 +108,8 @@ int Check(const std::string& in) {
   const auto text = report.Read(in);
   if (!text) return 2;
   const auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
-                                                 classlib::THandlerCheck::Unchecked);
+                                                 classlib::THandlerCheck::Unchecked,
+                                                 classlib::kFaultLimit, TextFolder(in));
   report.Faults(in, *text, faults);
   return faults.empty() ? 0 : 1;
 }

@@ -67,12 +67,13 @@ class TPreviewWatch {
     if (!read) return;
     const std::string& text = *read;
     if (const auto faults =
-            CheckDescription(text, TPreviewForm::classInfo, THandlerCheck::Unchecked);
+            CheckDescription(text, TPreviewForm::classInfo, THandlerCheck::Unchecked, kFaultLimit,
+                             formtext::TextFolder(path));
         !faults.empty()) {
       report.Faults(path, text, faults);
       return Faulty(FaultLines(watch_.Name(), text, faults));
     }
-    const std::string description = CompileText(text);
+    const std::string description = CompileText(text, formtext::TextFolder(path));
     try {
       preview_.Show(description);
     } catch (const Exception& e) {
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
   const std::string& text = *read;
 
   // Every fault the reading would meet, each at its place in the text, before any window.
-  if (const auto faults = CheckDescription(text, TPreviewForm::classInfo, THandlerCheck::Unchecked);
+  if (const auto faults = CheckDescription(text, TPreviewForm::classInfo, THandlerCheck::Unchecked,
+                                           kFaultLimit, formtext::TextFolder(path));
       !faults.empty()) {
     report.Faults(path, text, faults);
     return 1;
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
 
   std::string description;
   try {
-    description = CompileText(text);
+    description = CompileText(text, formtext::TextFolder(path));
   } catch (const ETextError& e) {
     report.TextFault(path, e);
     return 1;
