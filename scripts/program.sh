@@ -52,9 +52,11 @@ start_program() {
   FOCUS=button
 }
 
-# close_program: closes WIN through the window manager and waits for PID to end; sets STATUS.
+# close_window: asks the window manager to close WIN, as its close button would.
+close_window() { [ -n "${WIN:-}" ] && timeout 10 wmctrl -i -c "$WIN"; }
+# close_program [SECONDS]: closes WIN and waits for PID to end; sets STATUS.
 close_program() {
-  [ -n "${WIN:-}" ] && wmctrl -i -c "$WIN"
+  close_window
   wait_exit "$PID" "${1:-20}"
 }
 

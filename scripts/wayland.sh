@@ -208,7 +208,7 @@ desktop_view_labwc() {
   echo "$2 $window $geometry $focused"
 }
 # toplevel COMMAND MATCH...: wlrctl's toplevel command, as the desktop's user.
-toplevel() { $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
+toplevel() { timeout 10 $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
 
 # wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show; sets VIEW to
 # what desktop_view prints of it. When XWayland maps the window but the compositor does not show
@@ -259,15 +259,17 @@ start_program() {
   done
 }
 
-# close_program [SECONDS]: closes the window through the compositor (as its close button would)
-# and waits for PID to end; sets STATUS.
+# close_window: closes the window through the compositor, as its close button would.
+close_window() {
+  [ -n "${VIEW:-}" ] || return 1
+  case $COMPOSITOR in
+    sway) timeout 10 $DESKTOP_AS swaymsg "[con_id=${VIEW%% *}] kill" >/dev/null ;;
+    labwc) toplevel close "title:${VIEW%% *}" ;;
+  esac
+}
+# close_program [SECONDS]: closes the window and waits for PID to end; sets STATUS.
 close_program() {
-  if [ -n "${VIEW:-}" ]; then
-    case $COMPOSITOR in
-      sway) $DESKTOP_AS swaymsg "[con_id=${VIEW%% *}] kill" >/dev/null ;;
-      labwc) toplevel close "title:${VIEW%% *}" ;;
-    esac
-  fi
+  close_window
   wait_exit "$PID" "${1:-20}"
 }
 
@@ -292,7 +294,7 @@ click_screen() {
   pointer press "$1" "$2" && pointer release "$1" "$2"
 }
 pointer() {
-  $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
+  timeout 10 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
 }
 pointer_place() { $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
 pointer_moved_to() { pointer move "$1" "$2" && [ "$(pointer_place)" = "x:$1 y:$2" ]; }
@@ -301,10 +303,12 @@ pointer_moved_to() { pointer move "$1" "$2" && [ "$(pointer_place)" = "x:$1 y:$2
 # that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of
 # a new keyboard now and then goes astray on its way through XWayland: a Shift, which nothing
 # takes for input, goes first.
-type_keys() { $DESKTOP_AS wtype -k Shift_L "$@"; }
+type_keys() { timeout 30 $DESKTOP_AS wtype -k Shift_L "$@"; }
 
 # desktop_screenshot FILE: the whole screen, through the compositor.
-desktop_screenshot() { $DESKTOP_AS grim "$DESKTOP_DIR/screen.png" && cp "$DESKTOP_DIR/screen.png" "$1"; }
+desktop_screenshot() {
+  timeout 10 $DESKTOP_AS grim "$DESKTOP_DIR/screen.png" && cp "$DESKTOP_DIR/screen.png" "$1"
+}
 
 # take_picture WIN FILE: a picture of the client area of the program's window (VIEW), as the
 # compositor shows it.

@@ -137,6 +137,20 @@ function(classlib_add_forms TARGET)
       endif()
     endforeach()
     list(APPEND described "${source}")
+    # The files the text names (binary file "NAME", from the text's folder) are part of its
+    # description: a new picture compiles it again, as a new text does.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+    file(STRINGS "${source}" naming REGEX "binary[ \t]+file[ \t]+\"")
+    set(named "")
+    get_filename_component(text_dir "${source}" DIRECTORY)
+    foreach(line IN LISTS naming)
+      string(REGEX MATCHALL "binary[ \t]+file[ \t]+\"[^\"]+\"" files "${line}")
+      foreach(file IN LISTS files)
+        string(REGEX REPLACE "^binary[ \t]+file[ \t]+\"([^\"]+)\"$" "\\1" file "${file}")
+        get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${text_dir}")
+        list(APPEND named "${file}")
+      endforeach()
+    endforeach()
     set(checking "")
     set(program_texts "")
     if(check)
@@ -155,7 +169,7 @@ function(classlib_add_forms TARGET)
       OUTPUT ${dir}/${class}.description.cpp
       ${checking}
       COMMAND ${CLASSLIB_FORMC} source ${source} -o ${dir}/${class}.description.cpp
-      DEPENDS ${source} ${program_texts} ${CLASSLIB_FORMC} ${check}
+      DEPENDS ${source} ${named} ${program_texts} ${CLASSLIB_FORMC} ${check}
       COMMENT "Compiling the form text ${text}"
       COMMAND_EXPAND_LISTS
       VERBATIM)

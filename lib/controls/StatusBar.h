@@ -42,7 +42,8 @@ class TStatusPanels : public TCollection {
 };
 
 // The bar along the bottom of a window that tells the program's state. It shows SimpleText
-// when SimplePanel is set or it has no panels, else its panels side by side.
+// when SimplePanel is set or it has no panels, else its panels side by side. It is at least as
+// high as the toolkit makes its line.
 class TStatusBar : public TWinControl {
   PUBLISHED_CLASS
  public:
@@ -58,6 +59,10 @@ class TStatusBar : public TWinControl {
 
   // A panel came, went or changed.
   void PanelsChanged() { Changed(TControlAspect::Items); }
+  // The toolkit makes a line of the bar this high: a lower bar would cut it, and grows to it.
+  void NaturalHeight(int32_t height) {
+    if (Height() < height) SetHeight(height);
+  }
 
  protected:
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;

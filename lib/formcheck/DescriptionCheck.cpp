@@ -202,10 +202,11 @@ class TComponentPlaces final : public formtext::TStreamSink {
 // A component field of the root's own class that no component of the text fills: the program's
 // first use of it would raise. Told at the component whose name is nearest, if one is near,
 // else at the root record.
-void CheckFieldsFilled(std::string_view text, const TClassInfo& root, TComponent& instance,
-                       size_t rootAt, TFaultList& faults) {
+void CheckFieldsFilled(std::string_view text, const std::filesystem::path& folder,
+                       const TClassInfo& root, TComponent& instance, size_t rootAt,
+                       TFaultList& faults) {
   TComponentPlaces named;
-  formtext::ParseText(text, named);
+  formtext::ParseText(text, named, folder);
   for (const TFieldInfo& field : root.fields) {
     if (field.get(instance)) continue;
     TSuggestion suggestion(field.name);
@@ -261,7 +262,7 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
       const TStreamToRead stream{bytes, &faults};
       ReadComponents(*instance, std::span(&stream, 1));
     }
-    if (fieldsFilled) CheckFieldsFilled(text, *root, *instance, rootAt, faults);
+    if (fieldsFilled) CheckFieldsFilled(text, folder, *root, *instance, rootAt, faults);
   } catch (const Exception& e) {
     // The root could not be made: its own construction, or an ancestor's description, failed.
     faults.Fault(rootAt, std::string(e.ClassName()) + ": " + e.Message());

@@ -12,10 +12,17 @@ namespace classlib {
 
 namespace {
 
-// Puts the dialog's start into the chooser: its folder, and the file named, if any.
+// Puts the dialog's start into the chooser: its folder, and the file named, if any. Without a
+// folder the chooser starts in the working folder, where a path typed is found and a name
+// typed is saved (its own start, the recently used files, takes neither).
 void StartAt(GtkFileChooser* chooser, const TFileDialogRequest& request) {
-  if (!request.initialDir.empty())
+  if (!request.initialDir.empty()) {
     gtk_file_chooser_set_current_folder(chooser, request.initialDir.c_str());
+  } else {
+    gchar* working = g_get_current_dir();
+    gtk_file_chooser_set_current_folder(chooser, working);
+    g_free(working);
+  }
   if (request.fileName.empty()) return;
   gchar* folder = g_path_get_dirname(request.fileName.c_str());
   gchar* base = g_path_get_basename(request.fileName.c_str());

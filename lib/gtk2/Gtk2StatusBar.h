@@ -15,6 +15,7 @@ class TGtk2StatusBarHandle : public TGtk2ControlHandle {
   explicit TGtk2StatusBarHandle(TStatusBar& statusBar);
 
  protected:
+  void UpdateBounds() override;
   void UpdateText() override;
   void UpdateItems() override;
 

@@ -9,9 +9,14 @@ import pyatspi
 
 
 def within_10_s(found):
-    """Asks found() every 20 ms until it answers something, for at most 10 s; gives the answer."""
+    """Asks found() every 20 ms until it answers something, for at most 10 s; gives the answer.
+    An accessible that goes while found() reads it (a dialog closing) makes that round answer
+    nothing."""
     for _ in range(500):
-        answer = found()
+        try:
+            answer = found()
+        except Exception:  # pyatspi raises GLib's and its own errors alike
+            answer = None
         if answer:
             return answer
         time.sleep(0.02)

@@ -8,7 +8,10 @@
 # Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
 # "group: NAME", "push button: NAME", "text: LINE | LINE ...", "list: ITEM | ITEM ...,
 # selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE",
-# "progress bar: VALUE", "dialog: NAME: TEXT".
+# "progress bar: VALUE", "dialog: NAME: TEXT", "page tab: NAME, selected: BOOL", "status bar:
+# TEXT | TEXT ..." (its panels, or its one text), "menu: NAME" and "menu item: NAME" (those on
+# the screen: a menu bar's titles, an open menu's items), "check menu item: NAME, checked: BOOL",
+# "combo box: TEXT", "spin button: VALUE", "image: WIDTHxHEIGHT".
 # It runs after atspi.py, on the same standard input.
 
 
@@ -20,8 +23,55 @@ def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def on_screen(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.width > 1 and box.height > 1 and box.x > -32768 and box.y > -32768
+
+
+def in_open_menu(node):
+    """Whether a menu's item (or submenu) is on the screen. The bridge tells neither an open
+    menu's items showing nor a closed one's hidden: a menu of the menu bar, or a submenu, is open
+    while it has the focus, and a combo box's list while its items have a place."""
+    menu = node.parent
+    if menu is None:
+        return False
+    if menu.getState().contains(pyatspi.STATE_FOCUSED):
+        return True
+    return menu.parent is not None and menu.parent.getRole() == pyatspi.ROLE_COMBO_BOX \
+        and on_screen(node)
+
+
+def selected_tab(tab):
+    """Whether the page tab is the notebook's current page, which its list has selected."""
+    return tab.parent.querySelection().isChildSelected(tab.getIndexInParent())
+
+
 def line_of(node, within_dialog):
     role = node.getRole()
+    if role == pyatspi.ROLE_PAGE_TAB:
+        return "page tab: %s, selected: %s" % (node.name, selected_tab(node))
+    if role == pyatspi.ROLE_STATUS_BAR:
+        texts = [text_of(n) for n in walk(node, [])[1:]
+                 if n.getRole() == pyatspi.ROLE_LABEL and showing(n) and text_of(n)]
+        return "status bar: %s" % " | ".join(texts)
+    in_bar = node.parent is not None and node.parent.getRole() == pyatspi.ROLE_MENU_BAR
+    if role == pyatspi.ROLE_MENU and (showing(node) if in_bar else in_open_menu(node)):
+        return "menu: %s" % node.name
+    if role == pyatspi.ROLE_MENU_ITEM and in_open_menu(node):
+        return "menu item: %s" % node.name
+    if role == pyatspi.ROLE_CHECK_MENU_ITEM and in_open_menu(node):
+        return "check menu item: %s, checked: %s" % (node.name, checked(node))
+    if role == pyatspi.ROLE_COMBO_BOX:
+        return "combo box: %s" % node.name
+    if role == pyatspi.ROLE_SPIN_BUTTON:
+        return "spin button: %s" % value_of(node)
+    if role in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE):
+        width, height = node.queryImage().getImageSize()
+        return "image: %dx%d" % (width, height) if width > 0 else None
     if role == pyatspi.ROLE_LABEL and not within_dialog:
         # A group's own label is its name; an empty one is a panel's caption left out.
         text = text_of(node)

@@ -11,9 +11,8 @@ set -u
 here=$(dirname "$0")
 source "$here/../cases.sh"
 MONITOR=$1
-SHOTS=${HELLOPI_SCREENSHOTS:-}
-DESKTOP_NAME=x11
-[ "${HELLOPI_DESKTOP:-}" = wayland ] && DESKTOP_NAME=${HELLOPI_COMPOSITOR:-sway}
+READ_APP=monitor SHOTS_NAME=monitor
+source "$here/screen-reader.sh"
 
 # start TEMPERATURE-FILE: the case's monitor, reading that file, with the accessibility bridge.
 start() {
@@ -21,46 +20,6 @@ start() {
   RUN_ENV="GTK_MODULES=gail:atk-bridge MONITOR_TEMPERATURE_FILE=$1" RUN_AS="env -u NO_AT_BRIDGE" \
     RUN_WINDOW=Monitor start_program "$CASE_DIR/monitor"
 }
-# pyatspi is the system Python's; it runs as the desktop's user where the desktop has one,
-# reading the scripts from its standard input, which a checkout of mode 700 still gives it.
-read_controls() {
-  cat "$here/../accessibility/atspi.py" "$here/../accessibility/controls-read.py" |
-    ${DESKTOP_AS:-} /usr/bin/python3 - monitor "$@" 2>&1
-}
-# shows LINE: whether AT-SPI shows the line LINE, within 10 s; now_shows LINE: whether it does
-# now.
-shows() { read_controls until "$1" | grep -qxF "$1"; }
-now_shows() { read_controls | grep -qxF "$1"; }
-# shown PATTERN: the first line AT-SPI shows that matches the extended PATTERN.
-shown() { read_controls | grep -m1 -E "$1"; }
-# click LINE: clicks the middle of the control that AT-SPI's line LINE is about.
-click() {
-  local point
-  point=$(read_controls where "$1") || { echo "nothing shows \"$1\"" >&2; return 1; }
-  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
-    # shellcheck disable=SC2086  # X and Y
-    click_screen $point
-  else
-    # shellcheck disable=SC2086
-    xdotool mousemove $point click 1
-  fi
-}
-# key NAME: the key NAME to the window that has the focus.
-key() {
-  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then type_keys -k "$1"; else xdotool key "$1"; fi
-}
-# screenshot NAME: the screen as it is, kept under HELLOPI_SCREENSHOTS as monitor-DESKTOP-NAME.
-screenshot() {
-  [ -n "$SHOTS" ] || return 0
-  mkdir -p "$SHOTS"
-  local file=$SHOTS/monitor-$DESKTOP_NAME-$1.png
-  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
-    desktop_screenshot "$file"
-  else
-    import -window root "$file" 2>/dev/null
-  fi && echo "screenshot: $file"
-}
-no_dialog() { ! shown '^dialog: ' >/dev/null; }
 # list_is_not LINE: whether the list of the last readings is shown otherwise than in LINE.
 list_is_not() { [ "$(shown '^list: ')" != "$1" ]; }
 # items_are COUNT: whether the list of the last readings holds COUNT items.

@@ -547,6 +547,11 @@ TEST_F(ControlWidgets, AStatusBarShowsItsSimpleTextOrItsPanels) {
   GtkAllocation placed;
   gtk_widget_get_allocation(Outer(*bar), &placed);
   EXPECT_EQ(placed.y + placed.height, 300) << "along the bottom of the window";
+  gtk_widget_set_size_request(Outer(*bar), -1, -1);
+  GtkRequisition natural;
+  gtk_widget_size_request(Outer(*bar), &natural);
+  gtk_widget_set_size_request(Outer(*bar), bar->Width(), bar->Height());
+  EXPECT_GE(placed.height, natural.height) << "as high as the toolkit makes its line";
   EXPECT_EQ(placed.width, 400);
 
   TStatusPanel& name = bar->Panels()->Add();

@@ -73,7 +73,8 @@ std::string AbsolutePath(const std::string& path) {
 // The form class a text describes: the one its file is named after (TMainForm.txt: TMainForm),
 // as the program's form check takes it; for standard input, the class its root record names.
 std::string FormClassOf(const std::string& path, const std::string& text) {
-  return path == "-" ? ParseText(text).className : classlib::FormClassOfText(path);
+  return path == "-" ? ParseText(text, TextFolder(path)).className
+                     : classlib::FormClassOfText(path);
 }
 
 // What compile, source and bindings write of a text.

@@ -1,0 +1,5 @@
+#include "AboutForm.h"
+
+FORM_CLASS(TAboutForm)
+
+TAboutForm* AboutForm = nullptr;

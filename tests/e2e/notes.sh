@@ -1,0 +1,289 @@
+#!/bin/bash
+# The example editor, notes, driven from outside as a person would: a file opened through the
+# file chooser, edited, saved from the menu by the pointer and read back from the disk, with
+# its permissions and through a symbolic link; a save into a folder that takes no new file,
+# refused and then agreed to; a write that fails, leaving the old file whole; the Settings
+# dialog answered both ways; the question on closing with changes, answered each way; the About
+# box with the program's icon. What it shows (menus, tabs, dialogs, the status bar) is read as
+# a screen reader reads it, through AT-SPI; input goes through the X server or, on the Wayland
+# desktop (HELLOPI_DESKTOP=wayland), through the compositor.
+# Usage: notes.sh NOTES
+set -u
+here=$(dirname "$0")
+source "$here/../cases.sh"
+NOTES=$1
+READ_APP=notes SHOTS_NAME=notes
+source "$here/screen-reader.sh"
+
+# start [FILE]: the case's notes, with the accessibility bridge, opening FILE; its window is
+# titled after FILE.
+start() {
+  cp "$NOTES" "$CASE_DIR/notes"
+  local title="Untitled - Notes"
+  [ $# -gt 0 ] && title="${1##*/} - Notes"
+  RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" RUN_WINDOW=$title \
+    start_program "$CASE_DIR/notes" "$@"
+  TITLE=$title
+}
+# The program runs as the desktop's user where the desktop has one: the case's files are its.
+own() { [ -n "${DESKTOP_USER:-}" ] && [ "$(id -u)" = 0 ] && chown -R "$DESKTOP_USER:" "$@"; :; }
+# holds FILE TEXT: whether FILE holds exactly TEXT (printf's escapes in it).
+holds() { cmp -s "$1" <(printf "$2"); }
+# titled TITLE: the window, now titled TITLE, is closed as its close button would close it.
+close_titled() {
+  [ "${HELLOPI_DESKTOP:-}" = wayland ] && VIEW=$(wait_found "$PID" 10 desktop_view "$PID" "$1")
+  close_window
+}
+# open_file PATH: File > Open by its shortcut, the path typed into the file chooser's location
+# (Ctrl+L), over the name of the file it has picked.
+open_file() {
+  key ctrl+o
+  shows_like "^dialog: Open a text" || return 1
+  key ctrl+l ctrl+a
+  type_text "$1"
+  screenshot file-chooser
+  key Return
+}
+# menu_item MENU ITEM: picks ITEM of the menu bar's MENU with the pointer.
+menu_item() {
+  click "menu: $1" && shows "menu item: $2" && click "menu item: $2"
+}
+
+case_a_file_opened_edited_saved_and_read_back() {
+  local PID WIN VIEW STATUS TITLE
+  printf 'one\ntwo\n' >"$CASE_DIR/notes.txt"
+  chmod 640 "$CASE_DIR/notes.txt"
+  own "$CASE_DIR"
+  start
+  check "the window opens" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  [ -n "$WIN" ] || return
+  shows "status bar: Untitled | 0 lines"
+  check "the status bar tells an untitled text of no lines" $? "$(read_controls)"
+  shows "menu: File" && now_shows "menu: Help"
+  check "the menu bar holds File and Help" $?
+  click "menu: File"
+  shows "menu item: Open…"
+  check "File, clicked, opens its menu" $? "$(shown '^menu item')"
+  screenshot menu
+  key Escape
+  open_file "$CASE_DIR/notes.txt"
+  shows "status bar: $CASE_DIR/notes.txt | 2 lines"
+  check "a file opened through the file chooser is shown with its name and lines" $? \
+    "$(shown '^status bar')"
+  expect_eq "... and its text" "$(shown '^text: ')" "text: one | two | "
+  key ctrl+End
+  type_text "three"
+  key Return
+  shows "status bar: $CASE_DIR/notes.txt | 3 lines"
+  check "a line typed counts" $? "$(shown '^status bar')"
+  screenshot edited
+  menu_item File Save
+  poll 10 holds "$CASE_DIR/notes.txt" 'one\ntwo\nthree\n'
+  check "File > Save, by the pointer, writes the text to the disk" $? \
+    "$(od -c "$CASE_DIR/notes.txt" | head -5)"
+  expect_eq "... keeping the file's permissions" "$(stat -c %a "$CASE_DIR/notes.txt")" 640
+  expect_eq "... and leaving no other file beside it" "$(ls -A "$CASE_DIR" | grep -v '^std\|^notes$')" \
+    notes.txt
+  key ctrl+q
+  wait_exit "$PID" 20
+  expect_eq "Quit, with nothing unsaved, ends it with 0 at once" "$STATUS" 0
+}
+
+case_a_save_through_a_link_replaces_the_file_it_names() {
+  local PID WIN VIEW STATUS TITLE
+  mkdir "$CASE_DIR/texts"
+  printf 'kept\n' >"$CASE_DIR/texts/real.txt"
+  ln -s texts/real.txt "$CASE_DIR/link.txt"
+  own "$CASE_DIR"
+  start "$CASE_DIR/link.txt"
+  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  shows "status bar: $CASE_DIR/link.txt | 1 line"
+  check "a file opened through a link" $? "$(shown '^status bar')"
+  key ctrl+End
+  type_text "added"
+  key ctrl+s
+  poll 10 holds "$CASE_DIR/texts/real.txt" 'kept\nadded'
+  check "Ctrl+S saves into the file the link names" $? "$(cat "$CASE_DIR/texts/real.txt")"
+  [ -L "$CASE_DIR/link.txt" ] && [ "$(readlink "$CASE_DIR/link.txt")" = texts/real.txt ]
+  check "... and the link stays a link to it" $?
+  key ctrl+q
+  wait_exit "$PID" 20
+}
+
+case_a_folder_that_takes_no_new_file() {
+  local PID WIN VIEW STATUS TITLE
+  mkdir "$CASE_DIR/locked"
+  printf 'old\n' >"$CASE_DIR/locked/plan.txt"
+  own "$CASE_DIR"
+  chmod 666 "$CASE_DIR/locked/plan.txt"
+  chmod 555 "$CASE_DIR/locked"
+  # The permissions bind every user but root, which a folder made immutable binds too.
+  local immutable=""
+  if [ "$(id -u)" = 0 ] && [ -z "${DESKTOP_USER:-}" ]; then
+    chattr +i "$CASE_DIR/locked" && immutable=yes
+    check "the folder is made to refuse new files (chattr)" "$([ -n "$immutable" ]; echo $?)"
+  fi
+  start "$CASE_DIR/locked/plan.txt"
+  if [ -n "$WIN" ]; then
+    key ctrl+End
+    type_text "new"
+    key ctrl+s
+    shows_like "^dialog: .*The folder of $CASE_DIR/locked/plan.txt takes no new file"
+    check "a save into the folder says that it takes no new file" $? "$(shown '^dialog')"
+    screenshot folder-refused
+    key Escape
+    poll 10 no_dialog
+    holds "$CASE_DIR/locked/plan.txt" 'old\n'
+    check "... and, refused, leaves the file as it was" $?
+    key ctrl+s
+    shows_like "^dialog: .*takes no new file"
+    key Return
+    poll 10 holds "$CASE_DIR/locked/plan.txt" 'old\nnew'
+    check "... and, agreed to, writes the file in place" $? "$(cat "$CASE_DIR/locked/plan.txt")"
+    expect_eq "... with nothing left beside it" "$(ls -A "$CASE_DIR/locked")" plan.txt
+    key ctrl+q
+    wait_exit "$PID" 20
+    expect_eq "saved, it quits at once" "$STATUS" 0
+  else
+    check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"
+  fi
+  [ -n "$immutable" ] && chattr -i "$CASE_DIR/locked"
+  chmod 755 "$CASE_DIR/locked"
+}
+
+case_a_write_that_fails_keeps_the_old_file() {
+  local PID WIN VIEW STATUS TITLE
+  # Past a 1 KiB limit on the files it writes, each write fails (EFBIG).
+  head -c 3000 /dev/zero | tr '\0' 'x' >"$CASE_DIR/big.txt"
+  cp "$CASE_DIR/big.txt" "$CASE_DIR/big.before"
+  own "$CASE_DIR"
+  RUN_SETUP="ulimit -f 1" start "$CASE_DIR/big.txt"
+  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  type_text "y"
+  key ctrl+s
+  shows_like "^dialog: .*Cannot save $CASE_DIR/big.txt: File too large"
+  check "a write that fails is reported" $? "$(shown '^dialog')"
+  key Return
+  poll 10 no_dialog
+  cmp -s "$CASE_DIR/big.txt" "$CASE_DIR/big.before"
+  check "... and the old file is whole" $?
+  expect_eq "... with nothing left beside it" \
+    "$(ls -A "$CASE_DIR" | grep -v '^std\|^notes$\|^big.before$')" big.txt
+  close_titled "*big.txt - Notes"
+  shows_like "^dialog: Question: Save the changes to big.txt\?"
+  key alt+n
+  wait_exit "$PID" 20
+  expect_eq "closing, its changes let go, ends it with 0" "$STATUS" 0
+}
+
+case_the_settings_dialog_answered_both_ways() {
+  local PID WIN VIEW STATUS TITLE
+  printf 'a\tb\nc\n' >"$CASE_DIR/tabs.txt"
+  own "$CASE_DIR"
+  start "$CASE_DIR/tabs.txt"
+  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  menu_item File "Settings…"
+  shows "page tab: View, selected: True" && now_shows "page tab: Saving, selected: False"
+  check "File > Settings shows the dialog on its first page" $? "$(read_controls)"
+  shows "check box: Wrap long lines, checked: False"
+  check "... showing the settings as they are" $?
+  click "check box: Wrap long lines, checked: False"
+  shows "check box: Wrap long lines, checked: True"
+  check "a click checks Wrap long lines" $?
+  click "page tab: Saving, selected: False"
+  shows "page tab: Saving, selected: True"
+  check "a click on the Saving tab shows its page" $? "$(shown '^page tab')"
+  shows "combo box: Unix (LF)" && now_shows "spin button: 0"
+  check "... with its combo box and its spin edit" $? "$(read_controls)"
+  click "combo box: Unix (LF)"
+  shows "menu item: Windows (CR LF)" && click "menu item: Windows (CR LF)"
+  shows "combo box: Windows (CR LF)"
+  check "the combo box's list picks Windows line ends" $? "$(shown '^combo')"
+  click "spin button: 0"
+  key ctrl+a
+  type_text "4"
+  key Tab
+  shows "spin button: 4"
+  check "the spin edit takes 4 typed" $? "$(shown '^spin')"
+  screenshot settings
+  key Return
+  poll 10 eval '! now_shows "page tab: View, selected: False"'
+  check "Return presses OK, the default button, and the dialog goes" $?
+  key ctrl+s
+  poll 10 holds "$CASE_DIR/tabs.txt" 'a    b\r\nc\r\n'
+  check "... and the saved file has its line ends and tabs as set" $? \
+    "$(od -c "$CASE_DIR/tabs.txt" | head -3)"
+
+  key alt+f t
+  shows "check box: Wrap long lines, checked: True"
+  check "the dialog shows again with what OK kept" $?
+  click "check box: Show the status bar, checked: True"
+  shows "check box: Show the status bar, checked: False"
+  key ctrl+Page_Down
+  shows "page tab: Saving, selected: True"
+  key Escape
+  poll 10 eval '! now_shows "page tab: Saving, selected: True"'
+  check "Escape presses Cancel, and the dialog goes" $?
+  shows_like "^status bar: $CASE_DIR/tabs.txt"
+  check "... keeping the status bar that it would have hidden" $? "$(read_controls)"
+  key alt+f t
+  shows "check box: Show the status bar, checked: True"
+  check "... and the dialog shows what was kept" $?
+  key Escape
+  key ctrl+q
+  wait_exit "$PID" 20
+  expect_eq "the file saved, Quit ends it with 0" "$STATUS" 0
+}
+
+case_closing_with_changes_asks() {
+  local PID WIN VIEW STATUS TITLE
+  printf 'draft\n' >"$CASE_DIR/draft.txt"
+  own "$CASE_DIR"
+  start
+  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  type_text "unsaved"
+  close_titled "*Untitled - Notes"
+  shows_like "^dialog: Question: Save the changes to Untitled\?"
+  check "closing with changes asks whether to save them" $? "$(read_controls)"
+  screenshot asks
+  key Escape
+  poll 10 no_dialog
+  ! ended "$PID" && shows "text: unsaved"
+  check "Escape (Cancel) keeps the window and its text" $?
+  close_titled "*Untitled - Notes"
+  shows_like "^dialog: Question: Save the changes to Untitled\?"
+  key alt+n
+  wait_exit "$PID" 20
+  expect_eq "No lets the changes go and ends it with 0" "$STATUS" 0
+
+  start "$CASE_DIR/draft.txt"
+  [ -n "$WIN" ] || { check "the window opens again" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  key ctrl+End
+  type_text "more"
+  close_titled "*draft.txt - Notes"
+  shows_like "^dialog: Question: Save the changes to draft.txt\?"
+  key Return
+  wait_exit "$PID" 20
+  expect_eq "Yes saves and ends it with 0" "$STATUS" 0
+  holds "$CASE_DIR/draft.txt" 'draft\nmore'
+  check "... the changes in the file" $? "$(cat "$CASE_DIR/draft.txt")"
+}
+
+case_the_about_box_shows_the_icon() {
+  local PID WIN VIEW STATUS TITLE
+  own "$CASE_DIR"
+  start
+  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  menu_item Help "About Notes"
+  shows "image: 64x64" && now_shows "label: Notes 1.0"
+  check "Help > About shows the icon and the name" $? "$(read_controls)"
+  screenshot about
+  key Return
+  poll 10 eval '! now_shows "image: 64x64"'
+  check "Return closes it" $?
+  key ctrl+q
+  wait_exit "$PID" 20
+  expect_eq "Quit ends it with 0" "$STATUS" 0
+}
+
+run_cases
