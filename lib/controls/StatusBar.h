@@ -59,10 +59,6 @@ class TStatusBar : public TWinControl {
 
   // A panel came, went or changed.
   void PanelsChanged() { Changed(TControlAspect::Items); }
-  // The toolkit makes a line of the bar this high: a lower bar would cut it, and grows to it.
-  void NaturalHeight(int32_t height) {
-    if (Height() < height) SetHeight(height);
-  }
 
  protected:
   std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;

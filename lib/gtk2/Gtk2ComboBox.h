@@ -17,6 +17,8 @@ class TGtk2ComboBoxHandle : public TGtk2ControlHandle {
   bool ApplyStringsChange(const TStringsChange& change) override;
 
  protected:
+  // As high as the toolkit makes its line, at least.
+  void UpdateBounds() override { UpdateBoundsAtLeastNatural(); }
   void UpdateText() override;
   void UpdateStyle() override;
   void UpdateItems() override;

@@ -144,6 +144,15 @@ void TGtk2ControlHandle::UpdateBounds() {
                               std::max(control_.Height(), 0));
 }
 
+void TGtk2ControlHandle::UpdateBoundsAtLeastNatural() {
+  gtk_widget_set_size_request(outer_, std::max(control_.Width(), 0), -1);
+  GtkRequisition natural;
+  gtk_widget_size_request(outer_, &natural);
+  // A control made higher comes back here with its new height.
+  if (natural.height > control_.Height()) return control_.SetHeight(natural.height);
+  TGtk2ControlHandle::UpdateBounds();
+}
+
 void TGtk2ControlHandle::SetFocus() {
   gtk_widget_grab_focus(focusWidget_);
 }

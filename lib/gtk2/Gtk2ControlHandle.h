@@ -39,6 +39,9 @@ class TGtk2ControlHandle : public TControlHandle {
 
  protected:
   virtual void UpdateBounds();
+  // For a control that a lower widget would cut (a field's line, a status bar's): the widget at
+  // least as high as the toolkit makes it, the control made that high when it is lower.
+  void UpdateBoundsAtLeastNatural();
   virtual void UpdateText() {}
   virtual void UpdateStyle() {}
   virtual void UpdateColor() {}

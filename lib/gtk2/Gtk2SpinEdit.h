@@ -12,6 +12,8 @@ class TGtk2SpinEditHandle : public TGtk2ControlHandle {
   explicit TGtk2SpinEditHandle(TSpinEdit& spinEdit);
 
  protected:
+  // As high as the toolkit makes its line, at least.
+  void UpdateBounds() override { UpdateBoundsAtLeastNatural(); }
   void UpdateState() override;
   void UpdateColor() override;
 

@@ -1,7 +1,5 @@
 #include "gtk2/Gtk2StatusBar.h"
 
-#include <algorithm>
-
 namespace classlib {
 
 TGtk2StatusBarHandle::TGtk2StatusBarHandle(TStatusBar& statusBar)
@@ -15,15 +13,6 @@ TGtk2StatusBarHandle::TGtk2StatusBarHandle(TStatusBar& statusBar)
   g_list_free(children);
   // A window is resized by its frame: a grip would lie wherever the bar is placed.
   gtk_statusbar_set_has_resize_grip(GTK_STATUSBAR(outer_), FALSE);
-}
-
-void TGtk2StatusBarHandle::UpdateBounds() {
-  gtk_widget_set_size_request(outer_, std::max(statusBar_.Width(), 0), -1);
-  GtkRequisition natural;
-  gtk_widget_size_request(outer_, &natural);
-  // A bar made higher comes back here with its new height.
-  if (natural.height > statusBar_.Height()) return statusBar_.NaturalHeight(natural.height);
-  TGtk2ControlHandle::UpdateBounds();
 }
 
 void TGtk2StatusBarHandle::UpdateText() {

@@ -15,7 +15,7 @@ class TGtk2StatusBarHandle : public TGtk2ControlHandle {
   explicit TGtk2StatusBarHandle(TStatusBar& statusBar);
 
  protected:
-  void UpdateBounds() override;
+  void UpdateBounds() override { UpdateBoundsAtLeastNatural(); }
   void UpdateText() override;
   void UpdateItems() override;
 

@@ -604,3 +604,19 @@ TEST_F(ControlWidgets, AnImageShowsItsPictureScaledAsItsPropertiesSay) {
   Settle();
   EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(view)), GTK_IMAGE_EMPTY);
 }
+
+// A spin edit, a combo box and a status bar are at least as high as the toolkit makes their
+// line: without a stored height they take it, and a higher one they keep.
+TEST_F(ControlWidgets, FieldsAreAtLeastAsHighAsTheirLine) {
+  auto* spin = Add<TSpinEdit>(form, 8, 8, 100, 0);
+  auto* combo = Add<TComboBox>(form, 8, 60, 150, 0);
+  auto* tall = Add<TComboBox>(form, 8, 120, 150, 60);
+  ShowAndWait();
+  for (TWinControl* field : std::initializer_list<TWinControl*>{spin, combo}) {
+    GtkAllocation placed;
+    gtk_widget_get_allocation(Outer(*field), &placed);
+    EXPECT_GT(field->Height(), 15) << field->ClassName();
+    EXPECT_EQ(placed.height, field->Height()) << field->ClassName();
+  }
+  EXPECT_EQ(tall->Height(), 60) << "a height above the line's is kept";
+}
