@@ -52,7 +52,8 @@ start_program() {
   FOCUS=button
 }
 
-# close_window: asks the window manager to close WIN, as its close button would.
+# close_window [TITLE]: asks the window manager to close WIN, as its close button would (TITLE,
+# the window's title now, is for the desktops that find windows by their titles).
 close_window() { [ -n "${WIN:-}" ] && timeout 10 wmctrl -i -c "$WIN"; }
 # close_program [SECONDS]: closes WIN and waits for PID to end; sets STATUS.
 close_program() {

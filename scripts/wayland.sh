@@ -205,7 +205,9 @@ desktop_view_labwc() {
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
          /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
   toplevel find "title:$2" state:active && focused=true
-  echo "$2 $window $geometry $focused"
+  # The title is the view's id; its blanks are written as unit separators, so that it stays
+  # one word of the line.
+  echo "${2// /$'\x1f'} $window $geometry $focused"
 }
 # toplevel COMMAND MATCH...: wlrctl's toplevel command, as the desktop's user.
 toplevel() { timeout 10 $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
@@ -259,12 +261,14 @@ start_program() {
   done
 }
 
-# close_window: closes the window through the compositor, as its close button would.
+# close_window [TITLE]: closes the window through the compositor, as its close button would;
+# labwc finds it by its title, TITLE when the program has given it a new one.
 close_window() {
   [ -n "${VIEW:-}" ] || return 1
+  local id=${VIEW%% *}
   case $COMPOSITOR in
-    sway) timeout 10 $DESKTOP_AS swaymsg "[con_id=${VIEW%% *}] kill" >/dev/null ;;
-    labwc) toplevel close "title:${VIEW%% *}" ;;
+    sway) timeout 10 $DESKTOP_AS swaymsg "[con_id=$id] kill" >/dev/null ;;
+    labwc) toplevel close "title:${1:-${id//$'\x1f'/ }}" ;;
   esac
 }
 # close_program [SECONDS]: closes the window and waits for PID to end; sets STATUS.
@@ -297,7 +301,15 @@ pointer() {
   timeout 10 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
 }
 pointer_place() { $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
-pointer_moved_to() { pointer move "$1" "$2" && [ "$(pointer_place)" = "x:$1 y:$2" ]; }
+# The compositor scales a place to its own units and back: XWayland may put the pointer a pixel
+# beside it, which is still the place aimed at.
+pointer_moved_to() {
+  pointer move "$1" "$2" || return 1
+  local x y
+  read -r x y <<<"$(pointer_place | sed 's/x://; s/y://')"
+  [ -n "$x" ] && [ -n "$y" ] && [ $((x - $1)) -ge -1 ] && [ $((x - $1)) -le 1 ] &&
+    [ $((y - $2)) -ge -1 ] && [ $((y - $2)) -le 1 ]
+}
 
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
 # that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of

@@ -5,6 +5,8 @@
 #                                          10 s)
 #   controls-read.py APP-NAME where LINE   the middle of the control that the line LINE is about,
 #                                          "X Y" on the screen, once there is one (or nothing)
+#   controls-read.py APP-NAME selected LINE   whether the control that LINE is about is the one
+#                                          its parent has selected (a menu's highlighted item)
 # Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
 # "group: NAME", "push button: NAME", "text: LINE | LINE ...", "list: ITEM | ITEM ...,
 # selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE",
@@ -35,14 +37,14 @@ def on_screen(node):
 def in_open_menu(node):
     """Whether a menu's item (or submenu) is on the screen. The bridge tells neither an open
     menu's items showing nor a closed one's hidden: a menu of the menu bar, or a submenu, is open
-    while it has the focus, and a combo box's list while its items have a place."""
+    while its parent has it selected, and a combo box's list while its items have a place."""
     menu = node.parent
-    if menu is None:
+    shell = menu.parent if menu is not None else None
+    if shell is None:
         return False
-    if menu.getState().contains(pyatspi.STATE_FOCUSED):
-        return True
-    return menu.parent is not None and menu.parent.getRole() == pyatspi.ROLE_COMBO_BOX \
-        and on_screen(node)
+    if shell.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU):
+        return shell.querySelection().isChildSelected(menu.getIndexInParent())
+    return shell.getRole() == pyatspi.ROLE_COMBO_BOX and on_screen(node)
 
 
 def selected_tab(tab):
@@ -128,6 +130,10 @@ def middle(node):
 command = sys.argv[2] if len(sys.argv) > 2 else ""
 if command == "until":
     within_10_s(lambda: sys.argv[3] in [line for line, _ in view()])
+elif command == "selected":
+    node = next((n for line, n in view() if line == sys.argv[3]), None)
+    sys.exit(0 if node and node.parent.querySelection().isChildSelected(node.getIndexInParent())
+             else 1)
 elif command == "where":
     node = within_10_s(lambda: next((n for line, n in view() if line == sys.argv[3]), None))
     if node:

@@ -29,11 +29,8 @@ start() {
 own() { [ -n "${DESKTOP_USER:-}" ] && [ "$(id -u)" = 0 ] && chown -R "$DESKTOP_USER:" "$@"; :; }
 # holds FILE TEXT: whether FILE holds exactly TEXT (printf's escapes in it).
 holds() { cmp -s "$1" <(printf "$2"); }
-# titled TITLE: the window, now titled TITLE, is closed as its close button would close it.
-close_titled() {
-  [ "${HELLOPI_DESKTOP:-}" = wayland ] && VIEW=$(wait_found "$PID" 10 desktop_view "$PID" "$1")
-  close_window
-}
+# close_titled TITLE: the window, now titled TITLE, is closed as its close button would close it.
+close_titled() { close_window "$1"; }
 # open_file PATH: File > Open by its shortcut, the path typed into the file chooser's location
 # (Ctrl+L), over the name of the file it has picked.
 open_file() {
@@ -44,9 +41,10 @@ open_file() {
   screenshot file-chooser
   key Return
 }
-# menu_item MENU ITEM: picks ITEM of the menu bar's MENU with the pointer.
+# menu_item MENU ITEM: picks ITEM of the menu bar's MENU, by the pointer where it can
+# (screen-reader.sh).
 menu_item() {
-  click "menu: $1" && shows "menu item: $2" && click "menu item: $2"
+  open_menu "$1" && shows "menu item: $2" && pick_item "$2"
 }
 
 case_a_file_opened_edited_saved_and_read_back() {
@@ -61,6 +59,7 @@ case_a_file_opened_edited_saved_and_read_back() {
   check "the status bar tells an untitled text of no lines" $? "$(read_controls)"
   shows "menu: File" && now_shows "menu: Help"
   check "the menu bar holds File and Help" $?
+  # The one click in a pop-up menu through the compositor: the last click of the case.
   click "menu: File"
   shows "menu item: Open…"
   check "File, clicked, opens its menu" $? "$(shown '^menu item')"
@@ -183,12 +182,12 @@ case_the_settings_dialog_answered_both_ways() {
   start "$CASE_DIR/tabs.txt"
   [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
   menu_item File "Settings…"
+  wait_placed Settings
   shows "page tab: View, selected: True" && now_shows "page tab: Saving, selected: False"
   check "File > Settings shows the dialog on its first page" $? "$(read_controls)"
   shows "check box: Wrap long lines, checked: False"
   check "... showing the settings as they are" $?
-  click "check box: Wrap long lines, checked: False"
-  shows "check box: Wrap long lines, checked: True"
+  click_to "check box: Wrap long lines, checked: False" "check box: Wrap long lines, checked: True"
   check "a click checks Wrap long lines" $?
   click "page tab: Saving, selected: False"
   shows "page tab: Saving, selected: True"
@@ -196,15 +195,15 @@ case_the_settings_dialog_answered_both_ways() {
   shows "combo box: Unix (LF)" && now_shows "spin button: 0"
   check "... with its combo box and its spin edit" $? "$(read_controls)"
   click "combo box: Unix (LF)"
-  shows "menu item: Windows (CR LF)" && click "menu item: Windows (CR LF)"
+  shows "menu item: Windows (CR LF)" && pick_item "Windows (CR LF)"
   shows "combo box: Windows (CR LF)"
   check "the combo box's list picks Windows line ends" $? "$(shown '^combo')"
-  click "spin button: 0"
-  key ctrl+a
+  # Tab goes on from the combo box to the spin edit, as their tab order says.
+  key Tab ctrl+a
   type_text "4"
   key Tab
   shows "spin button: 4"
-  check "the spin edit takes 4 typed" $? "$(shown '^spin')"
+  check "Tab goes on to the spin edit, which takes 4 typed" $? "$(shown '^spin')"
   screenshot settings
   key Return
   poll 10 eval '! now_shows "page tab: View, selected: False"'
@@ -215,10 +214,11 @@ case_the_settings_dialog_answered_both_ways() {
     "$(od -c "$CASE_DIR/tabs.txt" | head -3)"
 
   key alt+f t
+  wait_placed Settings
   shows "check box: Wrap long lines, checked: True"
   check "the dialog shows again with what OK kept" $?
-  click "check box: Show the status bar, checked: True"
-  shows "check box: Show the status bar, checked: False"
+  click_to "check box: Show the status bar, checked: True" \
+    "check box: Show the status bar, checked: False"
   key ctrl+Page_Down
   shows "page tab: Saving, selected: True"
   key Escape
@@ -275,6 +275,7 @@ case_the_about_box_shows_the_icon() {
   start
   [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
   menu_item Help "About Notes"
+  wait_placed "About Notes"
   shows "image: 64x64" && now_shows "label: Notes 1.0"
   check "Help > About shows the icon and the name" $? "$(read_controls)"
   screenshot about

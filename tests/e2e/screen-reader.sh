@@ -39,6 +39,72 @@ click() {
     timeout 10 xdotool mousemove $point click 1
   fi
 }
+# click_to LINE SHOWN: clicks the control of LINE, then waits for the line SHOWN. Through the
+# compositor, the first press after the virtual keyboard's now and then never reaches XWayland
+# (seen with sway 1.7, wayvnc 0.9 and wtype): there a click that changed nothing in 10 s is
+# made once more, and said on standard error.
+click_to() {
+  click "$1" || return 1
+  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
+    read_controls until "$2" | grep -qxF "$2" && return 0
+    echo "the click on \"$1\" did not arrive: it is made again" >&2
+    click "$1" || return 1
+  fi
+  shows "$2"
+}
+# open_menu NAME: opens the menu NAME of the menu bar. On X11 the pointer clicks its title.
+# Through the compositor, once an XWayland pop-up menu has held the pointer, a press lands far
+# from the motion before it (seen with sway 1.7 and wayvnc 0.9: clicks in the window then miss):
+# there F10 opens the bar's first menu and Right goes on to NAME.
+open_menu() {
+  [ "${HELLOPI_DESKTOP:-}" = wayland ] || { click "menu: $1"; return; }
+  local step
+  key F10
+  for step in $(seq 10); do
+    poll 2 selected_now "menu: $1" && return 0
+    key Right
+  done
+  echo "the menu \"$1\" did not open" >&2
+  return 1
+}
+# pick_item NAME: picks the item NAME of the open menu (or a combo box's open list). On X11 the
+# pointer goes to it, and the button is pressed once the menu shows it highlighted (a release
+# where nothing is highlighted would close the menu and pick nothing). Through the compositor,
+# for the reason above, the arrow keys go down to it, and Return picks it.
+selected_now() { read_controls selected "$1" >/dev/null; }
+pick_item() {
+  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
+    local step
+    for step in $(seq 30); do
+      selected_now "menu item: $1" && { key Return; return; }
+      key Down
+    done
+    echo "no menu item \"$1\" came highlighted" >&2
+    return 1
+  fi
+  local point
+  point=$(read_controls where "menu item: $1") || { echo "no menu item \"$1\"" >&2; return 1; }
+  # shellcheck disable=SC2086  # X and Y
+  timeout 10 xdotool mousemove $point || return 1
+  poll 10 selected_now "menu item: $1" || { echo "\"$1\" is not highlighted" >&2; return 1; }
+  # shellcheck disable=SC2086
+  timeout 10 xdotool click 1
+}
+# wait_placed TITLE: waits until the program's window TITLE stays where it is. sway places a
+# dialog after XWayland has mapped it; a click at the place AT-SPI told before the move would
+# miss. (The window manager of X11 and labwc place windows before they show.)
+placed() {
+  local view window x y
+  view=$(desktop_view "$PID" "$1")
+  read -r _ window x y _ <<<"$view"
+  [ -n "$window" ] || return 1
+  [ "$($DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')" = "$x $y" ]
+}
+wait_placed() {
+  [ "${HELLOPI_DESKTOP:-}" = wayland ] || return 0
+  poll 10 placed "$1" || { echo "the window \"$1\" did not settle" >&2; return 1; }
+}
 # key NAME...: the keys NAME (xdotool's names: ctrl+s, Return) to the window that has the focus.
 key() {
   local name
