@@ -93,7 +93,7 @@ beside_controls() {
 click_control() {
   control_point "$2" || return 1
   # shellcheck disable=SC2086  # X and Y
-  xdotool mousemove --window "$1" $POINT click --repeat "${3:-1}" --delay 1 1
+  timeout 10 xdotool mousemove --window "$1" $POINT click --repeat "${3:-1}" --delay 1 1
 }
 
 # --- reading the field ----------------------------------------------------------------------
@@ -113,8 +113,8 @@ read_selection() {
 # controls has the keyboard focus ("button" after start_program); it ends in the field, its
 # text selected.
 field_reads() {
-  [ "${FOCUS:-button}" = field ] && xdotool key --window "$1" Tab  # out to the button first
-  xdotool key --window "$1" Tab
+  [ "${FOCUS:-button}" = field ] && timeout 10 xdotool key --window "$1" Tab  # out to the button first
+  timeout 10 xdotool key --window "$1" Tab
   FOCUS=field
   SELECTION=""
   poll 1 read_selection

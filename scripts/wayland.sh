@@ -178,7 +178,7 @@ alone_in_namespace() {
 # while the compositor does not show it.
 desktop_view() { "desktop_view_$COMPOSITOR" "$@"; }
 desktop_view_sway() {
-  $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+  timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
 import json, sys
 pid, name = int(sys.argv[1]), sys.argv[2]
 def views(node):
@@ -201,7 +201,7 @@ desktop_view_labwc() {
   toplevel find "title:$2" || return 0
   window=$(visible_window "$1" "$2")
   [ -n "$window" ] || return 0
-  geometry=$($DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
+  geometry=$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
          /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
   toplevel find "title:$2" state:active && focused=true
@@ -222,7 +222,7 @@ wait_view() {
   local window
   window=$(visible_window "$1" "$2")
   if [ -n "$window" ]; then
-    echo "XWayland maps window $window ($($DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
+    echo "XWayland maps window $window ($(timeout 10 $DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
       tr -s '\n\t' '  ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
     UNSHOWN=$window
   fi
@@ -230,7 +230,7 @@ wait_view() {
 }
 # visible_window reads XWayland's windows as the desktop's user.
 visible_window() {
-  $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+  timeout 10 $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
 }
 
 # start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, and
@@ -300,7 +300,7 @@ click_screen() {
 pointer() {
   timeout 10 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
 }
-pointer_place() { $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
+pointer_place() { timeout 10 $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
 # The compositor scales a place to its own units and back: XWayland may put the pointer a pixel
 # beside it, which is still the place aimed at.
 pointer_moved_to() {
@@ -327,6 +327,6 @@ desktop_screenshot() {
 take_picture() {
   local x y width height
   read -r _ _ x y width height _ <<<"$VIEW"
-  $DESKTOP_AS grim -g "$x,$y ${width}x$height" "$DESKTOP_DIR/picture.png" 2>/dev/null &&
+  timeout 10 $DESKTOP_AS grim -g "$x,$y ${width}x$height" "$DESKTOP_DIR/picture.png" 2>/dev/null &&
     cp "$DESKTOP_DIR/picture.png" "$2"
 }

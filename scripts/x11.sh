@@ -70,14 +70,14 @@ wait_found() {
 
 # visible_window PID NAME: the visible window NAME of process PID, if there is one.
 visible_window() {
-  xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+  timeout 10 xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
 }
 
 # visible_dialog PID: the visible dialog window (a message box) of process PID, if there is one.
 visible_dialog() {
   local w
-  for w in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
-    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return; fi
+  for w in $(timeout 10 xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
+    if timeout 10 xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG; then echo "$w"; return; fi
   done
 }
 
@@ -91,8 +91,8 @@ wait_window() {
       echo "no visible window $2 of process $1 after ${3:-20} s; it waits in" \
         "$(cat "/proc/$1/wchan" 2>/dev/null), state $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)"
       local w
-      for w in $(xdotool search --all --pid "$1" 2>/dev/null); do
-        xwininfo -id "$w" 2>/dev/null | grep -E 'xwininfo:|Map State'
+      for w in $(timeout 10 xdotool search --all --pid "$1" 2>/dev/null); do
+        timeout 10 xwininfo -id "$w" 2>/dev/null | grep -E 'xwininfo:|Map State'
       done
     } >&2
   fi
@@ -106,18 +106,18 @@ dialog_of() { wait_found "$1" "${2:-20}" visible_dialog "$1"; }
 # with "close": the window manager's close.
 answer_box() {
   focus_window "$1"
-  if [ "$2" = close ]; then wmctrl -i -c "$1"; else xdotool key "$2"; fi
+  if [ "$2" = close ]; then timeout 10 wmctrl -i -c "$1"; else timeout 10 xdotool key "$2"; fi
 }
 
 # has_focus WIN [DIRECT]: asks the window manager to give WIN the focus, or with DIRECT sets it
 # directly; succeeds once WIN has it.
 has_focus() {
   if [ -z "${2:-}" ]; then
-    xdotool windowactivate "$1" 2>/dev/null
+    timeout 10 xdotool windowactivate "$1" 2>/dev/null
   else
-    xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
+    timeout 10 xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
   fi
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+  [ "$(timeout 10 xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # focus_window WIN [SECONDS]: gives WIN the keyboard focus and waits until it has it: through
@@ -129,15 +129,15 @@ focus_window() {
   poll "$((${2:-10} - 1))" has_focus "$1" direct && return 0
   {
     echo "window $1 did not get the focus in ${2:-10} s; the focus is on" \
-      "$(xdotool getwindowfocus 2>&1), the window manager's active window is" \
-      "$(xprop -root _NET_ACTIVE_WINDOW 2>&1 | sed 's/.*# //')"
-    xwininfo -id "$1" 2>&1 | grep -E 'xwininfo|Map State'
+      "$(timeout 10 xdotool getwindowfocus 2>&1), the window manager's active window is" \
+      "$(timeout 10 xprop -root _NET_ACTIVE_WINDOW 2>&1 | sed 's/.*# //')"
+    timeout 10 xwininfo -id "$1" 2>&1 | grep -E 'xwininfo|Map State'
   } >&2
   return 1
 }
 
 # wait_gone WIN [SECONDS]: waits until WIN is no longer shown.
-not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+not_shown() { ! timeout 10 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 wait_gone() { [ -n "$1" ] && poll "${2:-10}" not_shown "$1"; }
 
 # wait_exit PID [SECONDS]: waits for the child PID to end and sets STATUS to its exit status;
@@ -157,7 +157,7 @@ wait_exit() {
 
 # window_size WIN: the client size of WIN, as WIDTHxHEIGHT.
 window_size() {
-  xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+  timeout 10 xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
 # take_picture WIN FILE: a picture of the window WIN as the screen shows it. Within 10 s: import

@@ -187,8 +187,16 @@ case_the_settings_dialog_answered_both_ways() {
   check "File > Settings shows the dialog on its first page" $? "$(read_controls)"
   shows "check box: Wrap long lines, checked: False"
   check "... showing the settings as they are" $?
-  click_to "check box: Wrap long lines, checked: False" "check box: Wrap long lines, checked: True"
-  check "a click checks Wrap long lines" $?
+  # labwc 0.8 lets the first press in a new dialog of XWayland's go (twice of twice here, made
+  # again too): there the check box's mnemonic checks it; the pointer checks the other below.
+  if [ "${HELLOPI_COMPOSITOR:-}" = labwc ] && [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
+    key alt+w
+    shows "check box: Wrap long lines, checked: True"
+    check "Alt+W, its mnemonic, checks Wrap long lines" $?
+  else
+    click_to "check box: Wrap long lines, checked: False" "check box: Wrap long lines, checked: True"
+    check "a click checks Wrap long lines" $?
+  fi
   click "page tab: Saving, selected: False"
   shows "page tab: Saving, selected: True"
   check "a click on the Saving tab shows its page" $? "$(shown '^page tab')"

@@ -98,7 +98,7 @@ placed() {
   view=$(desktop_view "$PID" "$1")
   read -r _ window x y _ <<<"$view"
   [ -n "$window" ] || return 1
-  [ "$($DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
+  [ "$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')" = "$x $y" ]
 }
 wait_placed() {

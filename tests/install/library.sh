@@ -407,6 +407,43 @@ case_board_example_out_of_tree() {
   expect_eq "closing the window ends it with 0" "$STATUS" 0
 }
 
+# The example editor, three form classes in one call, builds the same way from a copy of its
+# folder, and runs: what it does is tested on every desktop by tests/e2e/notes.sh. Its About
+# box's picture is a file its text names: a new picture compiles that text again, and no other.
+# Built afresh each run, so that each run sees every text compiled.
+case_editor_example_out_of_tree() {
+  local tree=$CASE_DIR/notes-build copy=$CASE_DIR/notes-source
+  cp -r "$source/examples/notes" "$copy"
+  cmake -S "$copy" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+    -DCMAKE_CXX_FLAGS="$warnings" >"$CASE_DIR/configure.log" 2>&1
+  check "the example notes configures against the installed package" $? \
+    "$(tail -5 "$CASE_DIR/configure.log")"
+  cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
+  check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
+  local text
+  for text in TNotesForm TSettingsForm TAboutForm; do
+    grep -q "Compiling the form text $text.txt" "$CASE_DIR/build.log"
+    check "... compiling its form text $text.txt" $?
+  done
+  printf 'a note\n' >"$CASE_DIR/note.txt"
+  RUN_WINDOW="note.txt - Notes" start_program "$tree/notes" "$CASE_DIR/note.txt"
+  check "... and opens its window on the file it is given" "$([ -n "$WIN" ]; echo $?)" \
+    "$(cat "$CASE_DIR/stderr")"
+  if [ -n "$WIN" ]; then
+    wait_drawn "$WIN" "$shots/notes-installed.png"
+    check "... drawn (a picture in $shots/notes-installed.png)" $?
+    close_program
+    expect_eq "closing the window, nothing changed, ends it with 0" "$STATUS" 0
+  fi
+  cp "$source/resources/icon/hellopi-64.png" "$copy/notes.png"
+  cmake --build "$tree" >"$CASE_DIR/rebuild.log" 2>&1
+  check "a new picture builds" $? "$(tail -5 "$CASE_DIR/rebuild.log")"
+  grep -q "Compiling the form text TAboutForm.txt" "$CASE_DIR/rebuild.log" &&
+    ! grep -q "Compiling the form text TNotesForm.txt" "$CASE_DIR/rebuild.log"
+  check "... compiling the text that names it again, and no other" $? "$(cat "$CASE_DIR/rebuild.log")"
+}
+
 # Faults in the example's form text or code fail its build, each where a person fixes it: the
 # check of the text with the program's own classes (a property of its button class, with the
 # name meant), the compiler (a name the code uses that the text lacks; a handler the code defines
