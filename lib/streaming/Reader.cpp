@@ -387,7 +387,8 @@ void TReader::ReadBinaryValue(TPersistent& instance, const TPropInfo& property,
   if (type != vaBinary) InvalidValue();
   const std::string_view bytes = ReadScalar(type).bytes;
   property.setBinary(instance, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-  if (observer) Report(storedName, "(" + std::to_string(bytes.size()) + " bytes)");
+  if (observer)
+    Report(storedName, std::string("(").append(std::to_string(bytes.size())).append(" bytes)"));
 }
 
 void TReader::ReadStringsValue(TPersistent& instance, const TPropInfo& property,
