@@ -187,25 +187,34 @@ case_the_settings_dialog_answered_both_ways() {
   check "File > Settings shows the dialog on its first page" $? "$(read_controls)"
   shows "check box: Wrap long lines, checked: False"
   check "... showing the settings as they are" $?
-  # labwc 0.8 lets the first press in a new dialog of XWayland's go (twice of twice here, made
-  # again too): there the check box's mnemonic checks it; the pointer checks the other below.
-  if [ "${HELLOPI_COMPOSITOR:-}" = labwc ] && [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
+  # Through the compositor, presses in a dialog that opens after a pop-up menu now and then go
+  # astray (sway 1.7 and labwc 0.8, XWayland, wayvnc 0.9: the pointer seen far from where it was
+  # sent, the first press lost, twice in a row too): there the dialog is answered by its keys,
+  # the mnemonics and Ctrl+Page Down, which change the page and take the focus to its first
+  # control. The pointer clicks in it under X11, and through the compositor elsewhere.
+  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
     key alt+w
     shows "check box: Wrap long lines, checked: True"
     check "Alt+W, its mnemonic, checks Wrap long lines" $?
+    key ctrl+Page_Down
+    shows "page tab: Saving, selected: True"
+    check "Ctrl+Page Down shows the Saving page" $? "$(shown '^page tab')"
+    shows "combo box: Unix (LF)" && now_shows "spin button: 0"
+    check "... with its combo box and its spin edit" $? "$(read_controls)"
+    key Down
   else
     click_to "check box: Wrap long lines, checked: False" "check box: Wrap long lines, checked: True"
     check "a click checks Wrap long lines" $?
+    click "page tab: Saving, selected: False"
+    shows "page tab: Saving, selected: True"
+    check "a click on the Saving tab shows its page" $? "$(shown '^page tab')"
+    shows "combo box: Unix (LF)" && now_shows "spin button: 0"
+    check "... with its combo box and its spin edit" $? "$(read_controls)"
+    click "combo box: Unix (LF)"
+    shows "menu item: Windows (CR LF)" && pick_item "Windows (CR LF)"
   fi
-  click "page tab: Saving, selected: False"
-  shows "page tab: Saving, selected: True"
-  check "a click on the Saving tab shows its page" $? "$(shown '^page tab')"
-  shows "combo box: Unix (LF)" && now_shows "spin button: 0"
-  check "... with its combo box and its spin edit" $? "$(read_controls)"
-  click "combo box: Unix (LF)"
-  shows "menu item: Windows (CR LF)" && pick_item "Windows (CR LF)"
   shows "combo box: Windows (CR LF)"
-  check "the combo box's list picks Windows line ends" $? "$(shown '^combo')"
+  check "the combo box picks Windows line ends" $? "$(shown '^combo')"
   # Tab goes on from the combo box to the spin edit, as their tab order says.
   key Tab ctrl+a
   type_text "4"
@@ -225,8 +234,13 @@ case_the_settings_dialog_answered_both_ways() {
   wait_placed Settings
   shows "check box: Wrap long lines, checked: True"
   check "the dialog shows again with what OK kept" $?
-  click_to "check box: Show the status bar, checked: True" \
-    "check box: Show the status bar, checked: False"
+  if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
+    key alt+b
+  else
+    click "check box: Show the status bar, checked: True"
+  fi
+  shows "check box: Show the status bar, checked: False"
+  check "... and Show the status bar, unchecked, is shown unchecked" $?
   key ctrl+Page_Down
   shows "page tab: Saving, selected: True"
   key Escape
