@@ -119,11 +119,17 @@ case_a_folder_that_takes_no_new_file() {
   # The permissions bind every user but root, which a folder made immutable binds too.
   local immutable=""
   if [ "$(id -u)" = 0 ] && [ -z "${DESKTOP_USER:-}" ]; then
-    chattr +i "$CASE_DIR/locked" && immutable=yes
-    check "the folder is made to refuse new files (chattr)" "$([ -n "$immutable" ]; echo $?)"
+    chattr +i "$CASE_DIR/locked" 2>/dev/null && immutable=yes
   fi
-  start "$CASE_DIR/locked/plan.txt"
-  if [ -n "$WIN" ]; then
+  # Where neither binds the program's user (root, on a file system without the immutable flag,
+  # as in a chroot's), the case has nothing to try: it says so.
+  if ${DESKTOP_AS:-} touch "$CASE_DIR/locked/probe" 2>/dev/null; then
+    rm -f "$CASE_DIR/locked/probe"
+    echo "skipped: here the program's user can make files in any folder"
+  else
+    start "$CASE_DIR/locked/plan.txt"
+  fi
+  if [ -n "${WIN:-}" ]; then
     key ctrl+End
     type_text "new"
     key ctrl+s
@@ -143,7 +149,7 @@ case_a_folder_that_takes_no_new_file() {
     key ctrl+q
     wait_exit "$PID" 20
     expect_eq "saved, it quits at once" "$STATUS" 0
-  else
+  elif [ -f "$CASE_DIR/stderr" ]; then
     check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"
   fi
   [ -n "$immutable" ] && chattr -i "$CASE_DIR/locked"
