@@ -104,10 +104,12 @@ void TPageControl::Loaded() {
 
 void TPageControl::ControlRemoved(TControl& control) {
   if (&control != activePage_) return;
-  activePage_ = nullptr;
-  if (ComponentState().Contains(csDestroying)) return;
+  if (ComponentState().Contains(csDestroying)) {
+    activePage_ = nullptr;
+    return;
+  }
   const std::vector<TTabSheet*> pages = Pages();
-  SetActivePage(pages.empty() ? nullptr : pages.front());
+  activePage_ = pages.empty() ? nullptr : pages.front();
   Changed(TControlAspect::State);
 }
 
