@@ -9,7 +9,12 @@ source "$here/../cases.sh"
 HELLOPI=$1 NOFORM=$2
 
 # program VARIANT: a copy of VARIANT named hellopi in the case's folder, readable by everyone.
-program() { cp "$1" "$CASE_DIR/hellopi" && chmod 755 "$CASE_DIR/hellopi" && echo "$CASE_DIR/hellopi"; }
+# The copy is renamed into place: the one before may still be executing (a process that has
+# just ended, on a loaded machine), and a file being executed cannot be written over.
+program() {
+  cp "$1" "$CASE_DIR/hellopi.new" && chmod 755 "$CASE_DIR/hellopi.new" &&
+    mv -f "$CASE_DIR/hellopi.new" "$CASE_DIR/hellopi" && echo "$CASE_DIR/hellopi"
+}
 
 # opens_closes_quietly NAME [ARGS...]: the program opens its window and closes with 0, and
 # prints nothing but the toolkit's own warnings.
