@@ -81,7 +81,7 @@ EOF
   find_wayland_display
   DESKTOP_AS+=" SWAYSOCK=$SWAYSOCK"
   # XWayland's display is what sway gives the programs it starts, once XWayland answers.
-  $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
+  timeout 10 $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
   started sway xwayland_answers
 }
 
@@ -137,7 +137,7 @@ find_wayland_display() {
 xwayland_answers() {
   kill -0 "$COMPOSITOR_PID" 2>/dev/null || return 2
   DISPLAY=$(cat "$DESKTOP_DIR/display" 2>/dev/null)
-  [ -n "$DISPLAY" ] && $DESKTOP_AS DISPLAY="$DISPLAY" xdpyinfo >/dev/null 2>&1
+  [ -n "$DISPLAY" ] && timeout 10 $DESKTOP_AS DISPLAY="$DISPLAY" xdpyinfo >/dev/null 2>&1
 }
 
 # stop_wayland: ends the desktop and everything in it, and removes its runtime folder.
@@ -212,30 +212,33 @@ desktop_view_labwc() {
 # toplevel COMMAND MATCH...: wlrctl's toplevel command, as the desktop's user.
 toplevel() { timeout 10 $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
 
-# wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show; sets VIEW to
-# what desktop_view prints of it. When XWayland maps the window but the compositor does not show
-# it, says so on standard error and sets UNSHOWN to the X window.
+# wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show and prints what
+# desktop_view prints of it. Fails when it does not show: with 3 when XWayland maps the window
+# but the compositor does not show it, which it says on standard error.
 wait_view() {
-  UNSHOWN=""
-  VIEW=$(wait_found "$1" "${3:-20}" desktop_view "$1" "$2")
-  [ -n "$VIEW" ] && return 0
+  wait_found "$1" "${3:-20}" desktop_view "$1" "$2" && return 0
   local window
   window=$(visible_window "$1" "$2")
-  if [ -n "$window" ]; then
-    echo "XWayland maps window $window ($(timeout 10 $DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
-      tr -s '\n\t' '  ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
-    UNSHOWN=$window
-  fi
-  return 1
+  [ -n "$window" ] || return 1
+  echo "XWayland maps window $window ($(timeout 10 $DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
+    tr -s '\n\t' '  ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
+  return 3
+}
+# view_of WIN: what desktop_view prints of the program's X window WIN, under the title it has now.
+view_of() {
+  local pid title
+  pid=$(pid_of "$1") && title=$(timeout 10 $DESKTOP_AS xdotool getwindowname "$1" 2>/dev/null) ||
+    return 1
+  desktop_view "$pid" "$title"
 }
 # visible_window reads XWayland's windows as the desktop's user.
 visible_window() {
   timeout 10 $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
 }
 
-# start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, and
-# waits up to RUN_WAIT seconds (default 30) for its window RUN_WINDOW (default Form1); sets PID,
-# VIEW, and WIN (the X window; "" when none showed).
+# start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, waits
+# up to RUN_WAIT seconds (default 30) for its window RUN_WINDOW (default Form1) and prints its X
+# window; fails when none shows.
 #
 # The compositors of Debian 13 (wlroots 0.18) map an X window's view on the first commit of its
 # surface that follows the surface's pairing with the window. XWayland pairs them through two
@@ -246,44 +249,46 @@ visible_window() {
 # window mapped, in the normal state); as a person would, the program is started once more,
 # and the reason is said on standard error.
 start_program() {
-  local attempt
+  local attempt pid view status
   for attempt in 1 2; do
-    RUN_AS="$DESKTOP_AS ${RUN_AS:-}" launch "$@"
-    WIN=""
-    if wait_view "$PID" "${RUN_WINDOW:-Form1}" "${RUN_WAIT:-30}"; then
-      WIN=$(echo "$VIEW" | cut -d' ' -f2)
+    pid=$(RUN_AS="$DESKTOP_AS ${RUN_AS:-}" launch "$@")
+    status=0
+    view=$(wait_view "$pid" "${RUN_WINDOW:-Form1}" "${RUN_WAIT:-30}") || status=$?
+    if [ "$status" = 0 ]; then
+      read -r _ view _ <<<"$view"
+      echo "$pid" >"$RUNS/window.$view"
+      echo "$view"
       return 0
     fi
-    [ -n "$UNSHOWN" ] && [ "$attempt" = 1 ] || return 0
-    echo "$COMPOSITOR missed the map of window $UNSHOWN: the program starts again" >&2
-    kill -9 "$PID" 2>/dev/null
-    wait "$PID" 2>/dev/null
+    if [ "$status" != 3 ] || [ "$attempt" = 2 ]; then
+      has_ended "$pid" &&
+        echo "$1 ended with status $(cat "$RUNS/$pid.status") before its window showed" >&2
+      return 1
+    fi
+    echo "$COMPOSITOR missed the map of the window: the program starts again" >&2
+    kill -9 "$pid" 2>/dev/null
+    poll 10 has_ended "$pid"
   done
 }
 
-# close_window [TITLE]: closes the window through the compositor, as its close button would;
-# labwc finds it by its title, TITLE when the program has given it a new one.
+# close_window WIN: closes the program's window WIN through the compositor, as its close button
+# would.
 close_window() {
-  [ -n "${VIEW:-}" ] || return 1
-  local id=${VIEW%% *}
+  local view id
+  view=$(view_of "$1") && [ -n "$view" ] || return 1
+  id=${view%% *}
   case $COMPOSITOR in
     sway) timeout 10 $DESKTOP_AS swaymsg "[con_id=$id] kill" >/dev/null ;;
-    labwc) toplevel close "title:${1:-${id//$'\x1f'/ }}" ;;
+    labwc) toplevel close "title:${id//$'\x1f'/ }" ;;
   esac
-}
-# close_program [SECONDS]: closes the window and waits for PID to end; sets STATUS.
-close_program() {
-  close_window
-  wait_exit "$PID" "${1:-20}"
 }
 
 # click_control WIN NAME: clicks the middle of control NAME with the compositor's pointer.
 click_control() {
-  control_point "$2" || return 1
-  local x y
-  read -r _ _ x y _ <<<"$VIEW"
+  local point x y
+  point=$(control_point "$2") && read -r _ _ x y _ <<<"$(view_of "$1")" && [ -n "$y" ] || return 1
   # shellcheck disable=SC2086  # X and Y
-  click_screen $((x + ${POINT% *})) $((y + ${POINT#* }))
+  click_screen $((x + ${point% *})) $((y + ${point#* }))
 }
 
 # click_screen X Y: a left click at X,Y of the screen through the compositor's virtual pointer:
@@ -322,11 +327,11 @@ desktop_screenshot() {
   timeout 10 $DESKTOP_AS grim "$DESKTOP_DIR/screen.png" && cp "$DESKTOP_DIR/screen.png" "$1"
 }
 
-# take_picture WIN FILE: a picture of the client area of the program's window (VIEW), as the
+# take_picture WIN FILE: a picture of the client area of the program's window WIN, as the
 # compositor shows it.
 take_picture() {
   local x y width height
-  read -r _ _ x y width height _ <<<"$VIEW"
+  read -r _ _ x y width height _ <<<"$(view_of "$1")" && [ -n "$height" ] || return 1
   timeout 10 $DESKTOP_AS grim -g "$x,$y ${width}x$height" "$DESKTOP_DIR/picture.png" 2>/dev/null &&
     cp "$DESKTOP_DIR/picture.png" "$2"
 }

@@ -140,20 +140,8 @@ focus_window() {
 not_shown() { ! timeout 10 xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 wait_gone() { [ -n "$1" ] && poll "${2:-10}" not_shown "$1"; }
 
-# wait_exit PID [SECONDS]: waits for the child PID to end and sets STATUS to its exit status;
-# one still running after SECONDS is killed and its status is "hung". (Not inside $(...): a
-# subshell cannot wait for its parent's children.)
+# ended PID: whether the process PID is gone (it has ended and its parent has reaped it).
 ended() { ! kill -0 "$1" 2>/dev/null; }
-wait_exit() {
-  STATUS=0
-  if ! poll "${2:-20}" ended "$1"; then
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-    STATUS=hung
-    return
-  fi
-  wait "$1" || STATUS=$?
-}
 
 # window_size WIN: the client size of WIN, as WIDTHxHEIGHT.
 window_size() {
@@ -162,7 +150,7 @@ window_size() {
 
 # take_picture WIN FILE: a picture of the window WIN as the screen shows it. Within 10 s: import
 # has been seen to wait for ever on a window that went while it asked about it.
-take_picture() { timeout 10 import -window "$1" "$2" 2>/dev/null; }
+take_picture() { [ -n "$1" ] && timeout 10 import -window "$1" "$2" 2>/dev/null; }
 
 # settled_picture WIN FILE [DIFFERENT_FROM]: saves a picture of WIN into FILE and succeeds when
 # it is drawn: the same as the picture taken just before (FILE.last), more than two colours, and,
@@ -171,9 +159,9 @@ settled_picture() {
   local win=$1 file=$2 other=${3:-}
   [ -f "$file" ] && mv "$file" "$file.last"
   take_picture "$win" "$file" || return 1
-  [ -f "$file.last" ] && compare -metric AE "$file" "$file.last" null: 2>/dev/null || return 1
-  [ "$(identify -format '%k' "$file" 2>/dev/null)" -gt 2 ] || return 1
-  [ -z "$other" ] || ! compare -metric AE "$file" "$other" null: 2>/dev/null
+  [ -f "$file.last" ] && timeout 10 compare -metric AE "$file" "$file.last" null: 2>/dev/null || return 1
+  [ "$(timeout 10 identify -format '%k' "$file" 2>/dev/null)" -gt 2 ] || return 1
+  [ -z "$other" ] || ! timeout 10 compare -metric AE "$file" "$other" null: 2>/dev/null
 }
 # wait_drawn WIN FILE [DIFFERENT_FROM] [SECONDS]: waits until settled_picture succeeds.
 wait_drawn() {

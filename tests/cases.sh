@@ -17,7 +17,7 @@ source "$CASES_HOME/checks.sh"
 CASES_TOP=$(mktemp -d)
 chmod 755 "$CASES_TOP"  # other users' programs (setpriv) must reach the case folders
 
-trap 'end_started; rm -rf "$CASES_TOP"' EXIT
+trap 'end_started; drop_run_records; rm -rf "$CASES_TOP"' EXIT
 
 # selected NAME: whether E2E_CASES selects the case NAME.
 selected() {

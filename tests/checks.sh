@@ -19,9 +19,8 @@ finish_checks() {
 # opens_and_closes NAME PROGRAM: PROGRAM opens its window "Form1", which then closes through the
 # window manager with status 0. Needs scripts/program.sh.
 opens_and_closes() {
-  local PID WIN STATUS
-  start_program "$2"
-  check "$1 opens its window" "$([ -n "$WIN" ]; echo $?)"
-  close_program
-  expect_eq "... and closes with status 0" "$STATUS" 0
+  local win
+  win=$(start_program "$2")
+  check "$1 opens its window" $?
+  expect_eq "... and closes with status 0" "$(close_program "$win")" 0
 }

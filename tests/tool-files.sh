@@ -1,6 +1,7 @@
 # Inputs that a tool cannot read, for the tests of every tool that reads a file. The caller
 # defines read_with PATH [PREFIX...], which runs the tool on PATH (after the command PREFIX, if
-# any) and sets STATUS and ERR. Needs tests/checks.sh.
+# any) and prints its exit status, a blank, and what it wrote on standard error. Needs
+# tests/checks.sh.
 # shellcheck shell=bash
 
 # unreadable_inputs TOOL DIR: each kind of unreadable input ends with status 2 and
@@ -17,9 +18,10 @@ unreadable_inputs() {
   while IFS='|' read -r name path reason; do
     local prefix=()
     [ "$name" = "a file without read permission" ] && prefix=("${blind[@]}")
-    read_with "$dir/$path" "${prefix[@]}"
-    expect_eq "$tool: $name is status 2" "$STATUS" 2
-    expect_eq "... with its reason" "$ERR" "$tool: cannot read $dir/$path: $reason"
+    local result
+    result=$(read_with "$dir/$path" "${prefix[@]}")
+    expect_eq "$tool: $name is status 2" "${result%% *}" 2
+    expect_eq "... with its reason" "${result#* }" "$tool: cannot read $dir/$path: $reason"
   done <<'CASES'
 a directory|folder|Is a directory
 a FIFO that stays silent|silent.fifo|not a regular file

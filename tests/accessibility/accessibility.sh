@@ -14,34 +14,34 @@ HELLOPI=$1
 # desktop's user where the desktop has one (DESKTOP_AS), reading the script from its standard
 # input, which a checkout of mode 700 still gives it.
 read_atspi() {
-  cat "$here/atspi.py" "$here/atspi-read.py" | ${DESKTOP_AS:-} /usr/bin/python3 - hellopi "$@" 2>&1
+  cat "$here/atspi.py" "$here/atspi-read.py" |
+    timeout 30 ${DESKTOP_AS:-} /usr/bin/python3 - hellopi "$@" 2>&1
 }
 
-# start_accessible: hellopi, copied into the case's folder, with the accessibility bridge.
+# start_accessible: hellopi, copied into the case's folder, with the accessibility bridge;
+# prints its window.
 start_accessible() {
   cp "$HELLOPI" "$CASE_DIR/hellopi"
   RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" start_program "$CASE_DIR/hellopi"
 }
 
 case_what_a_screen_reader_sees() {
-  local PID WIN STATUS
-  start_accessible
-  check "the window opens with the accessibility bridge" "$([ -n "$WIN" ]; echo $?)"
+  local win
+  win=$(start_accessible)
+  check "the window opens with the accessibility bridge" $?
   expect_eq "AT-SPI's view, once the window is active" \
     "$(read_atspi until "frame: Form1, active: True")" "frame: Form1, active: True
 push button: Button1, actions: click press release, focused: True
 text: Edit1, editable: True, focused: False"
-  close_program
-  expect_eq "... and closing ends with status 0" "$STATUS" 0
+  expect_eq "... and closing ends with status 0" "$(close_program "$win")" 0
 }
 
 case_the_click_action_writes_the_greeting() {
-  local PID WIN STATUS
-  start_accessible
+  local win
+  win=$(start_accessible)
   expect_eq "the click action through AT-SPI: the field's text" "$(read_atspi click)" \
     "text: Hello Raspberry !!!"
-  close_program
-  expect_eq "... and closing ends with status 0" "$STATUS" 0
+  expect_eq "... and closing ends with status 0" "$(close_program "$win")" 0
 }
 
 run_cases

@@ -19,12 +19,11 @@ program() {
 # opens_closes_quietly NAME [ARGS...]: the program opens its window and closes with 0, and
 # prints nothing but the toolkit's own warnings.
 opens_closes_quietly() {
-  local name=$1 PID WIN STATUS
+  local name=$1 win
   shift
-  start_program "$(program "$HELLOPI")" "$@"
-  check "$name: the window opens" "$([ -n "$WIN" ]; echo $?)"
-  close_program
-  expect_eq "$name: closes with status 0" "$STATUS" 0
+  win=$(start_program "$(program "$HELLOPI")" "$@")
+  check "$name: the window opens" $?
+  expect_eq "$name: closes with status 0" "$(close_program "$win")" 0
   ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |^$' "$CASE_DIR/stdout" "$CASE_DIR/stderr" >/dev/null
   check "$name: nothing but the toolkit's warnings" $? \
     "($(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr"))"
@@ -53,30 +52,31 @@ case_resource_file_unreadable() {
 # A debug log that cannot be created: the program runs, its lines go to standard output.
 case_debug_log_cannot_be_created() {
   opens_closes_quietly "unwritable --debug-log=" --debug-log=/nonexistent/dir/log.txt
-  local PID STATUS BOX
-  launch "$(program "$NOFORM")" --debug-log=/nonexistent/dir/log.txt
-  BOX=$(dialog_of "$PID" 10) || BOX=""
-  check "unwritable --debug-log=: the program still runs and reports" "$([ -n "$BOX" ]; echo $?)"
-  focus_window "$BOX" && xdotool key Return
-  wait_exit "$PID"
+  local pid box
+  pid=$(launch "$(program "$NOFORM")" --debug-log=/nonexistent/dir/log.txt)
+  box=$(dialog_of "$pid" 10)
+  check "unwritable --debug-log=: the program still runs and reports" $?
+  answer_box "$box" Return
+  wait_exit "$pid" >/dev/null
   grep -q "EResNotFound" "$CASE_DIR/stdout"
   check "... its log lines go to standard output" $?
 }
 
 # The X server dies under the running program: it ends by itself, soon, with a failure status.
 case_x_server_killed() {
-  local PID WIN STATUS start elapsed ended=0
+  local win pid status start elapsed ended=0
   local outer=$DISPLAY outer_server=${XVFB_PID:-} outer_manager=${OPENBOX_PID:-}
   start_x11
-  start_program "$(program "$HELLOPI")"
+  win=$(start_program "$(program "$HELLOPI")")
+  pid=$(pid_of "$win")
   kill -9 "$XVFB_PID"
   start=$(date +%s%N)
-  poll 2 ended "$PID" || ended=1
+  poll 2 has_ended "$pid" || ended=1
   elapsed=$((($(date +%s%N) - start) / 1000000))
-  wait_exit "$PID" 1
+  status=$(wait_exit "$pid" 1)
   check "X server killed: the program ends within 2 s (${elapsed} ms)" "$ended"
-  check "... with a failure status, not a signal (status $STATUS)" \
-    "$([ "$STATUS" != hung ] && [ "$STATUS" -ge 1 ] && [ "$STATUS" -lt 128 ]; echo $?)"
+  check "... with a failure status, not a signal (status $status)" \
+    "$([ "$status" != hung ] && [ "$status" -ge 1 ] && [ "$status" -lt 128 ]; echo $?)"
   kill "$OPENBOX_PID" 2>/dev/null
   wait "$OPENBOX_PID" "$XVFB_PID" 2>/dev/null
   export DISPLAY=$outer XVFB_PID=$outer_server OPENBOX_PID=$outer_manager

@@ -12,36 +12,33 @@ source "$here/../cases.sh"
 FORMVIEW=$1 TEXT=$2
 
 case_the_stored_text_shows_unbound() {
-  local PID WIN STATUS FIELD FOCUS
-  start_program "$FORMVIEW" "$TEXT"
-  check "the stored description's window shows" "$([ -n "$WIN" ]; echo $?)"
-  expect_eq "... at its stored size" "$(window_size "$WIN")" "320x240"
+  local win
+  win=$(start_program "$FORMVIEW" "$TEXT")
+  check "the stored description's window shows" $?
+  expect_eq "... at its stored size" "$(window_size "$win")" "320x240"
   expect_eq "... its handler listed, not bound" "$(cat "$CASE_DIR/stdout")" \
     "not bound: Button1.OnClick = Button1Click"
-  click_control "$WIN" Button1
-  wait_drawn "$WIN" "$CASE_DIR/clicked.png"
-  focus_window "$WIN"
-  read_field "$WIN" Edit1
-  expect_eq "... the unbound button writes nothing" "$FIELD" "Edit1"
-  close_program
-  expect_eq "... closing ends with status 0" "$STATUS" 0
+  click_control "$win" Button1
+  wait_drawn "$win" "$CASE_DIR/clicked.png"
+  focus_window "$win"
+  expect_eq "... the unbound button writes nothing" "$(read_field "$win" Edit1)" "Edit1"
+  expect_eq "... closing ends with status 0" "$(close_program "$win")" 0
 }
 
 # A changed text is what shows: the form's caption is the window's title.
 case_a_changed_caption_is_the_title() {
-  local PID WIN STATUS
+  local win
   sed 's/Caption = "Form1"/Caption = "Changed"/' "$TEXT" >"$CASE_DIR/changed.txt"
-  RUN_WINDOW=Changed start_program "$FORMVIEW" "$CASE_DIR/changed.txt"
-  check "a changed caption is the title" "$([ -n "$WIN" ]; echo $?)"
-  close_program
+  win=$(RUN_WINDOW=Changed start_program "$FORMVIEW" "$CASE_DIR/changed.txt")
+  check "a changed caption is the title" $?
+  close_program "$win" >/dev/null
 }
 
 # view_fails NAME FILE STATUS MESSAGE: formview on FILE ends by itself with STATUS and MESSAGE.
 view_fails() {
-  local PID STATUS
-  launch "$FORMVIEW" "$2"
-  wait_exit "$PID"
-  expect_eq "$1 is status $3" "$STATUS" "$3"
+  local pid
+  pid=$(launch "$FORMVIEW" "$2")
+  expect_eq "$1 is status $3" "$(wait_exit "$pid")" "$3"
   expect_eq "... with its message" "$(cat "$CASE_DIR/stderr")" "$4"
 }
 
@@ -59,11 +56,10 @@ $CASE_DIR/unknown.txt:5:5: Unknown property: \"Capton\" in class TButton (did yo
 
 # Files it cannot read: status 2 with the reason, before any window.
 read_with() {  # read_with PATH [PREFIX...]
-  local path=$1 PID
+  local path=$1 pid
   shift
-  RUN_AS="$*" launch "$FORMVIEW" "$path"
-  wait_exit "$PID"
-  ERR=$(cat "$CASE_DIR/stderr")
+  pid=$(RUN_AS="$*" launch "$FORMVIEW" "$path")
+  echo "$(wait_exit "$pid") $(cat "$CASE_DIR/stderr")"
 }
 case_behaves_like_a_tool() {
   # shellcheck disable=SC2086  # the runner is a word or none
@@ -71,58 +67,55 @@ case_behaves_like_a_tool() {
   # A fault in the text is found before the toolkit needs a display.
   local status=0
   printf 'TForm1 Form1 {\n  Left = ?\n}\n' >"$CASE_DIR/bad.txt"
-  env -u DISPLAY ${HELLOPI_RUNNER:-} "$FORMVIEW" "$CASE_DIR/bad.txt" 2>"$CASE_DIR/err" || status=$?
+  env -u DISPLAY timeout 60 ${HELLOPI_RUNNER:-} "$FORMVIEW" "$CASE_DIR/bad.txt" 2>"$CASE_DIR/err" ||
+    status=$?
   expect_eq "a bad text without a display is status 1" "$status" 1
   expect_eq "... with its place" "$(cat "$CASE_DIR/err")" "$CASE_DIR/bad.txt:2:10: unexpected character"
 }
 
 case_unreadable_files() {
-  local STATUS ERR
   unreadable_inputs formview "$CASE_DIR/in"
 }
 
 # --watch: each save builds the window afresh in its place (a new window, as a fresh start
 # shows it); a save with a fault keeps the last good window and shows the fault in it; the next
 # good save recovers. The pictures stay in the build tree's screenshots/ folder.
-# rebuilt TITLE: waits for the window titled TITLE of PID and makes it WIN.
-rebuilt() {
-  local w
-  w=$(wait_window "$PID" "$1" 10) || return 1
-  WIN=$w
-}
-window_place() { xwininfo -id "$1" | awk '/Absolute upper-left/ { printf "%s ", $NF }'; }
+# rebuilt PID TITLE: waits for the window titled TITLE of PID and prints it.
+rebuilt() { window_of "$1" "$2" 10; }
+window_place() { timeout 10 xwininfo -id "$1" | awk '/Absolute upper-left/ { printf "%s ", $NF }'; }
 case_watch_follows_the_file() {
-  local PID WIN STATUS place shots=${HELLOPI_SCREENSHOTS:-$CASE_DIR}
+  local win pid place shots=${HELLOPI_SCREENSHOTS:-$CASE_DIR}
   mkdir -p "$shots"
   cp "$TEXT" "$CASE_DIR/form.txt"
-  start_program "$FORMVIEW" --watch "$CASE_DIR/form.txt"
-  check "formview --watch opens the window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
-  wait_drawn "$WIN" "$shots/watch-start.png"
-  place=$(window_place "$WIN")
+  win=$(start_program "$FORMVIEW" --watch "$CASE_DIR/form.txt")
+  check "formview --watch opens the window" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
+  pid=$(pid_of "$win")
+  wait_drawn "$win" "$shots/watch-start.png"
+  place=$(window_place "$win")
 
   # A save as many editors make it: a new file renamed over the old one.
   sed -e 's/Caption = "Form1"/Caption = "Watched"/' -e 's/Caption = "Button1"/Caption = "Greet"/' \
     "$TEXT" >"$CASE_DIR/form.new"
   mv "$CASE_DIR/form.new" "$CASE_DIR/form.txt"
-  rebuilt Watched
+  win=$(rebuilt "$pid" Watched)
   check "a save that replaces the file builds the window again (its new title)" $?
-  wait_drawn "$WIN" "$shots/watch-good-save.png" "$shots/watch-start.png"
+  wait_drawn "$win" "$shots/watch-good-save.png" "$shots/watch-start.png"
   check "... and shows the button's new caption ($shots/watch-good-save.png)" $?
-  expect_eq "... in the same place" "$(window_place "$WIN")" "$place"
+  expect_eq "... in the same place" "$(window_place "$win")" "$place"
 
   # A save with a fault, written in place.
   sed 's/Caption = "Button1"/Capton = "Greet"/' "$TEXT" >"$CASE_DIR/form.txt"
   poll 5 grep -q "form.txt:17:5: Unknown property: \"Capton\" in class TButton" "$CASE_DIR/stderr"
   check "a save with a fault reports it at its place" $? "$(cat "$CASE_DIR/stderr")"
-  rebuilt Watched
+  win=$(rebuilt "$pid" Watched)
   check "... and keeps the last good window" $?
-  wait_drawn "$WIN" "$shots/watch-faulty-save.png" "$shots/watch-good-save.png"
+  wait_drawn "$win" "$shots/watch-faulty-save.png" "$shots/watch-good-save.png"
   check "... shows it in the window ($shots/watch-faulty-save.png)" $?
 
   # The next good save recovers.
   cp "$TEXT" "$CASE_DIR/form.txt"
-  rebuilt Form1
+  win=$(rebuilt "$pid" Form1)
   check "the next good save builds the window again" $?
 
   # A save in two writes 300 ms apart: the window is built once it is whole, with no fault.
@@ -131,7 +124,7 @@ case_watch_follows_the_file() {
   sed 's/Caption = "Form1"/Caption = "Halves"/' "$TEXT" >"$CASE_DIR/whole.txt"
   { head -c "$half" "$CASE_DIR/whole.txt"; sleep 0.3; tail -c "+$((half + 1))" "$CASE_DIR/whole.txt"; } \
     >"$CASE_DIR/form.txt"
-  rebuilt Halves
+  win=$(rebuilt "$pid" Halves)
   check "a save in two writes builds the whole text" $?
   expect_eq "... with no fault for its first half" "$(grep -c . "$CASE_DIR/stderr")" "$faults_before"
 
@@ -140,21 +133,20 @@ case_watch_follows_the_file() {
   poll 5 grep -q "form.txt is gone" "$CASE_DIR/stderr"
   check "a file that is gone is said to be" $? "$(cat "$CASE_DIR/stderr")"
   mkdir "$CASE_DIR/folder" && cp "$TEXT" "$CASE_DIR/folder/form.txt"
-  close_program
-  start_program "$FORMVIEW" --watch "$CASE_DIR/folder/form.txt"
-  [ -n "$WIN" ] || return
+  close_program "$win" >/dev/null
+  win=$(start_program "$FORMVIEW" --watch "$CASE_DIR/folder/form.txt") || return
+  pid=$(pid_of "$win")
   mv "$CASE_DIR/folder" "$CASE_DIR/folder.old"
   mkdir "$CASE_DIR/folder"
   sed 's/Caption = "Form1"/Caption = "Moved"/' "$TEXT" >"$CASE_DIR/folder/form.txt"
-  rebuilt Moved
+  win=$(rebuilt "$pid" Moved)
   check "a folder renamed away and made again is followed" $? "$(cat "$CASE_DIR/stderr")"
   rm -r "$CASE_DIR/folder"
   mkdir "$CASE_DIR/folder"
   sed 's/Caption = "Form1"/Caption = "Again"/' "$TEXT" >"$CASE_DIR/folder/form.txt"
-  rebuilt Again
+  win=$(rebuilt "$pid" Again)
   check "... and one removed and made again" $? "$(cat "$CASE_DIR/stderr")"
-  close_program
-  expect_eq "closing the watched window ends with status 0" "$STATUS" 0
+  expect_eq "closing the watched window ends with status 0" "$(close_program "$win")" 0
 }
 
 run_cases

@@ -38,36 +38,43 @@ program_path() {
     echo "$CASE_DIR/hellopi"
   fi
 }
+# start [ARGS...]: prints the window.
 start() {
   local setup=""
   [ -n "${DEEP:-}" ] && setup=deep_folder
   RUN_SETUP=$setup start_program "$(program_path)" "$@"
 }
-click() { click_control "$WIN" Button1; FOCUS=button; }
-pixel() {  # pixel X Y: the colour of a point of the window's client area
-  [ -n "$WIN" ] || return 2  # without a window, import would wait for one to be picked
-  import -window "$WIN" "$CASE_DIR/shot.png" 2>/dev/null
-  convert "$CASE_DIR/shot.png" -crop 1x1+"$1"+"$2" -format '%[hex:p{0,0}]' info: 2>/dev/null
+pixel() {  # pixel WIN X Y: the colour of a point of the window's client area
+  [ -n "$1" ] || return 2  # without a window, import would wait for one to be picked
+  timeout 10 import -window "$1" "$CASE_DIR/shot.png" 2>/dev/null
+  timeout 10 convert "$CASE_DIR/shot.png" -crop 1x1+"$2"+"$3" -format '%[hex:p{0,0}]' info: 2>/dev/null
 }
-# wait_pixel X Y COLOUR: waits until the point shows COLOUR; sets PIXEL to what it last showed.
-pixel_is() { PIXEL=$(pixel "$1" "$2") || return 2; [ "$PIXEL" = "$3" ]; }
-wait_pixel() { poll 10 pixel_is "$@"; }
-# wait_control_pixel NAME DX DY COLOUR: wait_pixel at the point DX,DY of control NAME.
+# wait_pixel WIN X Y COLOUR: waits until the point shows COLOUR; prints what it last showed.
+pixel_is() { seen=$(pixel "$1" "$2" "$3") || return 2; [ "$seen" = "$4" ]; }
+wait_pixel() {
+  local seen="" status=0
+  poll 10 pixel_is "$@" || status=1
+  echo "$seen"
+  return $status
+}
+# wait_control_pixel WIN NAME DX DY COLOUR: wait_pixel at the point DX,DY of control NAME.
 wait_control_pixel() {
-  control_point "$1" "$2" "$3" || return 1
+  local point
+  point=$(control_point "$2" "$3" "$4") || return 1
   # shellcheck disable=SC2086  # X and Y
-  wait_pixel $POINT "$4"
+  wait_pixel "$1" $point "$5"
 }
 # into_field_end WIN: into the field (all selected, so the field holds the PRIMARY selection)
 # and to its end: a caret and no selection (the field gives the PRIMARY selection up). Each key
 # waits for the effect of the one before: sent together, an emulated program now and then kept
 # the whole text selected. An End that changes nothing is pressed again.
-no_selection() { ! read_selection; }
+no_selection() { ! read_selection >/dev/null; }
 into_field_end() {
-  focus_window "$1" && xdotool key --window "$1" Tab && poll 10 read_selection || return 1
+  focus_window "$1" && timeout 10 xdotool key --window "$1" Tab && poll 10 read_selection >/dev/null ||
+    return 1
   local try
   for try in 1 2 3; do
-    xdotool key --window "$1" End
+    timeout 10 xdotool key --window "$1" End
     poll 3 no_selection && return 0
     echo "note: the field still shows a selection after End (${try})"
   done
@@ -77,145 +84,127 @@ into_field_end() {
 # --- the cases ------------------------------------------------------------------------------
 
 case_start_title_geometry_greeting_close() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start
-  check "window Form1 opens" "$([ -n "$WIN" ]; echo $?)"
-  expect_eq "title" "$(xprop -id "$WIN" _NET_WM_NAME | sed 's/.*= //')" '"Form1"'
-  local geometry
-  geometry=$(xwininfo -id "$WIN")
-  expect_eq "client size" "$(window_size "$WIN")" "320x240"
+  local win pid geometry
+  win=$(start)
+  check "window Form1 opens" $?
+  pid=$(pid_of "$win")
+  expect_eq "title" "$(timeout 10 xprop -id "$win" _NET_WM_NAME | sed 's/.*= //')" '"Form1"'
+  geometry=$(timeout 10 xwininfo -id "$win")
+  expect_eq "client size" "$(window_size "$win")" "320x240"
   expect_eq "requested position" "$(echo "$geometry" | sed -n 's/.*-geometry [0-9x]*+\([0-9]*\)+\([0-9]*\).*/\1,\2/p')" "292,184"
-  read_field "$WIN" Edit1
-  expect_eq "field shows Edit1" "$FIELD" "Edit1"
-  click
-  read_field "$WIN" "$GREETING"
-  expect_eq "click writes the greeting" "$FIELD" "$GREETING"
-  xdotool type --window "$WIN" --delay 20 'typed over'
-  read_field "$WIN" "typed over"
-  expect_eq "typing replaces the selected text" "$FIELD" "typed over"
-  xdotool key --window "$WIN" Tab
-  FOCUS=button
-  xdotool key --window "$WIN" space
-  read_field "$WIN" "$GREETING"
-  expect_eq "Space on the button clicks it" "$FIELD" "$GREETING"
-  xdotool type --window "$WIN" --delay 20 'xyz'
-  xdotool key --window "$WIN" Return Escape
-  read_field "$WIN" "xyz"
-  expect_eq "Return and Escape in the field click nothing" "$FIELD" "xyz"
-  local pid=$PID
-  close_program
-  expect_eq "closing ends with status 0" "$STATUS" 0
+  expect_eq "field shows Edit1" "$(read_field "$win" Edit1)" "Edit1"
+  click_control "$win" Button1
+  expect_eq "click writes the greeting" "$(read_field "$win" "$GREETING")" "$GREETING"
+  timeout 30 xdotool type --window "$win" --delay 20 'typed over'
+  expect_eq "typing replaces the selected text" "$(read_field "$win" "typed over" 10 field)" \
+    "typed over"
+  timeout 10 xdotool key --window "$win" Tab
+  timeout 10 xdotool key --window "$win" space
+  expect_eq "Space on the button clicks it" "$(read_field "$win" "$GREETING")" "$GREETING"
+  timeout 30 xdotool type --window "$win" --delay 20 'xyz'
+  timeout 10 xdotool key --window "$win" Return Escape
+  expect_eq "Return and Escape in the field click nothing" "$(read_field "$win" xyz 10 field)" xyz
+  expect_eq "closing ends with status 0" "$(close_program "$win")" 0
   expect_eq "nothing printed" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
-  check "the window does not reappear" "$(xdotool search --all --pid "$pid" --name Form1 >/dev/null 2>&1 && echo 1 || echo 0)"
+  check "the window does not reappear" \
+    "$(timeout 10 xdotool search --all --pid "$pid" --name Form1 >/dev/null 2>&1 && echo 1 || echo 0)"
 }
 
 case_closing_right_after_start() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start
-  close_program
-  expect_eq "closing right after start ends with status 0" "$STATUS" 0
+  local win
+  win=$(start)
+  expect_eq "closing right after start ends with status 0" "$(close_program "$win")" 0
 }
 
-icon_sizes() { xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+icon_sizes() { timeout 10 xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
 
 # expect_icons SIZES BIG SMALL NAME PIXELS_NAME: the window's icons are SIZES, with the pixels
 # of the stored images BIG and SMALL.
 expect_icons() {
-  start
-  expect_eq "$4" "$(icon_sizes)" "$1"
-  xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
+  local win
+  win=$(start)
+  expect_eq "$4" "$(icon_sizes "$win")" "$1"
+  timeout 10 xprop -id "$win" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
   "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/$2" "$ICONS/$3"
   check "$5" $?
-  close_program
+  close_program "$win" >/dev/null
 }
 
 case_icon() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   expect_icons "Icon (16 x 16) Icon (128 x 128) " MAINICON-7.img MAINICON-2.img \
     "the window's icons: 16 and 128 pixels" "... whose pixels are the artwork's"
 }
 
 case_icon_of_one_image() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$ONEICON"
   expect_icons "Icon (48 x 48) Icon (48 x 48) " MAINICON-5.img MAINICON-5.img \
     "a group of one image gives both icons" "... both its pixels"
 }
 
 case_no_icon() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  local win icons
   with "$NOICON"
-  start
-  check "without the icon group the window opens" "$([ -n "$WIN" ]; echo $?)"
-  local icons
-  icons=$(icon_sizes)
+  win=$(start)
+  check "without the icon group the window opens" $?
+  icons=$(icon_sizes "$win")
   check "... without the program's icon" "$(echo "$icons" | grep -qE '16 x 16|128 x 128'; [ $? != 0 ]; echo $?)" "($icons)"
-  close_program
+  close_program "$win" >/dev/null
   expect_eq "... silently" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
 }
 
 case_arguments() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start --frobnicate --help -h --help-all extra words
-  check "unknown arguments and help options are ignored" "$([ -n "$WIN" ]; echo $?)"
-  close_program
-  expect_eq "... with status 0" "$STATUS" 0
+  local win
+  win=$(start --frobnicate --help -h --help-all extra words)
+  check "unknown arguments and help options are ignored" $?
+  expect_eq "... with status 0" "$(close_program "$win")" 0
   expect_eq "... and no usage text" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
 }
 
 case_displays() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  RUN_ENV=DISPLAY=:64999 start --display="$DISPLAY"
-  check "--display is honoured over DISPLAY" "$([ -n "$WIN" ]; echo $?)"
-  close_program
-  local status=0
-  env -u DISPLAY ${HELLOPI_RUNNER:-} "$(program_path)" >"$CASE_DIR/stdout" 2>"$CASE_DIR/stderr" || status=$?
+  local win status=0
+  win=$(RUN_ENV=DISPLAY=:64999 start --display="$DISPLAY")
+  check "--display is honoured over DISPLAY" $?
+  close_program "$win" >/dev/null
+  env -u DISPLAY timeout 60 ${HELLOPI_RUNNER:-} "$(program_path)" >"$CASE_DIR/stdout" \
+    2>"$CASE_DIR/stderr" || status=$?
   check "without a display: failure status" "$([ "$status" != 0 ]; echo $?)" "(status $status)"
   grep -qi "cannot open display" "$CASE_DIR/stderr"
   check "without a display: the toolkit's message" $? "($(cat "$CASE_DIR/stderr"))"
 }
 
 case_resource_file() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start
-  wait_control_pixel Edit1 192 8 FFFFFF
-  local theme_colour=$PIXEL
-  close_program
+  local win theme_colour
+  win=$(start)
+  theme_colour=$(wait_control_pixel "$win" Edit1 192 8 FFFFFF)
+  close_program "$win" >/dev/null
   cat >"$CASE_DIR/hellopi.gtkrc" <<'RC'
 style "field" { base[NORMAL] = "#ff0000" }
 widget_class "*GtkEntry" style "field"
 RC
-  start
-  wait_control_pixel Edit1 192 8 FF0000
-  expect_eq "hellopi.gtkrc styles the field" "$PIXEL" "FF0000"
-  close_program
+  win=$(start)
+  expect_eq "hellopi.gtkrc styles the field" "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
+  close_program "$win" >/dev/null
   expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
 }
 
 # AutoSelect: entering the field selects it; coming back to the window or clicking does not.
 case_autoselect() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start
-  into_field_end "$WIN"
-  FOCUS=field
-  local first_pid=$PID first_win=$WIN
-  start  # a second window, which takes the focus
-  local other_pid=$PID other_win=$WIN
-  PID=$first_pid WIN=$first_win
-  focus_window "$other_win"
-  focus_window "$WIN" && xdotool type --window "$WIN" Z
-  read_field "$WIN" "Edit1Z"
-  expect_eq "coming back to the window keeps the caret: typing appends" "$FIELD" "Edit1Z"
-  xdotool key --window "$WIN" Tab  # out to the button
-  control_point Edit1
+  local win other point
+  win=$(start)
+  into_field_end "$win"
+  other=$(start)  # a second window, which takes the focus
+  focus_window "$other"
+  focus_window "$win" && timeout 10 xdotool type --window "$win" Z
+  expect_eq "coming back to the window keeps the caret: typing appends" \
+    "$(read_field "$win" Edit1Z 10 field)" Edit1Z
+  timeout 10 xdotool key --window "$win" Tab  # out to the button
+  point=$(control_point Edit1)
   # shellcheck disable=SC2086  # X and Y
-  xdotool mousemove --window "$WIN" $POINT click 1 type --window "$WIN" Q
-  FOCUS=field
-  read_field "$WIN" "Edit1ZQ"
-  expect_eq "clicking into the field places the caret: typing appends" "$FIELD" "Edit1ZQ"
-  [ -n "$other_win" ] && wmctrl -i -c "$other_win"
-  wait_exit "$other_pid"
-  close_program
+  timeout 10 xdotool mousemove --window "$win" $point click 1 type --window "$win" Q
+  expect_eq "clicking into the field places the caret: typing appends" \
+    "$(read_field "$win" Edit1ZQ 10 field)" Edit1ZQ
+  close_program "$other" >/dev/null
+  close_program "$win" >/dev/null
 }
 
 # The caret stops blinking 10 s after the last key, unless the user set another time.
@@ -223,9 +212,9 @@ case_autoselect() {
 # The field's picture: its text area inside the frame.
 field_picture() {
   local left top width height
-  control_point Edit1 && read -r left top width height <<<"$PLACE"
-  import -window "$1" -crop "$((width - 6))x$((height - 4))+$((left + 2))+$((top + 2))" rgb:- \
-    2>/dev/null | md5sum
+  read -r left top width height <<<"$(control_place Edit1)" && [ -n "$height" ] || return 1
+  timeout 10 import -window "$1" -crop "$((width - 6))x$((height - 4))+$((left + 2))+$((top + 2))" \
+    rgb:- 2>/dev/null | md5sum
 }
 field_changed() { [ "$(field_picture "$1")" != "$2" ]; }
 # A blink shows within 3 s natively; an emulated program on a loaded machine may take longer to
@@ -237,22 +226,21 @@ caret_blinks() {
 caret_steady() { ! caret_blinks "$1"; }
 
 case_caret() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
-  start
-  into_field_end "$WIN"
-  caret_blinks "$WIN"
+  local win
+  win=$(start)
+  into_field_end "$win"
+  caret_blinks "$win"
   check "the caret blinks after a key" $?
-  poll 40 caret_steady "$WIN"
+  poll 40 caret_steady "$win"
   check "... and stops within about 10 s without input" $?
-  xdotool key --window "$WIN" Left
-  caret_blinks "$WIN"
+  timeout 10 xdotool key --window "$win" Left
+  caret_blinks "$win"
   check "... a key starts it again" $?
-  close_program
+  close_program "$win" >/dev/null
 }
 
 # The toolkit's own default, "blink for ever", set by the user: it stays.
 case_caret_as_the_user_set_it() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   # Under qemu-aarch64, run after the case before it, the focus now and then (a few runs in ten)
   # goes back to the button during the wait, with no key sent; alone the case passed 5 runs of
   # 5. Until that is understood it runs natively (and in the board's own root,
@@ -261,67 +249,66 @@ case_caret_as_the_user_set_it() {
     echo "note: not run under the emulator ${HELLOPI_RUNNER}"
     return 0
   fi
+  local win
   echo 'gtk-cursor-blink-timeout = 2147483647' >"$CASE_DIR/hellopi.gtkrc"
-  start
-  into_field_end "$WIN"
+  win=$(start)
+  into_field_end "$win"
   sleep 12  # past the time at which the default stops it
-  caret_blinks "$WIN"
+  caret_blinks "$win"
   check "... unless the user's settings say it blinks for ever" $?
-  close_program
+  close_program "$win" >/dev/null
 }
 
 # Colours the description stores: a yellow form, a blue button, a lime field.
 case_stored_colours() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  local win
   with "$COLORED"
-  start
-  beside_controls "$WIN"
-  # shellcheck disable=SC2086  # X and Y
-  wait_pixel $POINT FFFF00
-  expect_eq "the form's colour fills its client area" "$PIXEL" FFFF00
-  wait_control_pixel Button1 6 18 0000FF
-  expect_eq "the button's colour is its face" "$PIXEL" 0000FF
-  wait_control_pixel Edit1 192 8 00FF00
-  expect_eq "the field's colour is its text area" "$PIXEL" 00FF00
-  close_program
+  win=$(start)
+  # shellcheck disable=SC2046  # X and Y
+  expect_eq "the form's colour fills its client area" \
+    "$(wait_pixel "$win" $(beside_controls "$win") FFFF00)" FFFF00
+  expect_eq "the button's colour is its face" "$(wait_control_pixel "$win" Button1 6 18 0000FF)" 0000FF
+  expect_eq "the field's colour is its text area" "$(wait_control_pixel "$win" Edit1 192 8 00FF00)" \
+    00FF00
+  close_program "$win" >/dev/null
 }
 
-# run_noform ANSWER [ARGS...]: starts the program without its description and answers the
-# report box with the keys ANSWER, or with "close": the window manager's close.
+# run_noform ANSWER [ARGS...]: starts the program without its description, answers the report
+# box with the keys ANSWER, or with "close": the window manager's close, and prints the exit
+# status, how many main windows showed and the box's title ("" when none showed).
 run_noform() {
-  local answer=$1 setup=""
+  local answer=$1 setup="" pid box title mains status
   shift
   [ -n "${DEEP:-}" ] && setup=deep_folder
-  RUN_SETUP=$setup launch "$(program_path)" "$@"
-  BOX=$(dialog_of "$PID" 10) || BOX=""
-  BOX_TITLE=$(xprop -id "$BOX" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
-  MAIN_SEEN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Form1$' 2>/dev/null | wc -l)
-  answer_box "$BOX" "$answer"
-  wait_exit "$PID"
+  pid=$(RUN_SETUP=$setup launch "$(program_path)" "$@")
+  box=$(dialog_of "$pid" 10) || box=""
+  title=$(timeout 10 xprop -id "$box" _NET_WM_NAME 2>/dev/null | sed 's/.*= //')
+  mains=$(timeout 10 xdotool search --all --onlyvisible --pid "$pid" --name '^Form1$' 2>/dev/null | wc -l)
+  answer_box "$box" "$answer"
+  status=$(wait_exit "$pid")
+  echo "$status $mains ${title:-\"\"}"
 }
 
 case_missing_description() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  local status mains title
   with "$NOFORM"
-  run_noform Return --debug-log="$CASE_DIR/debug.log"
-  check "missing description: a report box" "$([ -n "$BOX" ]; echo $?)"
-  expect_eq "... captioned with the program's name" "$BOX_TITLE" '"hellopi"'
-  expect_eq "... the main window never opens" "$MAIN_SEEN" 0
-  expect_eq "... OK ends with status 217" "$STATUS" 217
+  read -r status mains title <<<"$(run_noform Return --debug-log="$CASE_DIR/debug.log")"
+  expect_eq "missing description: a report box captioned with the program's name" "$title" '"hellopi"'
+  expect_eq "... the main window never opens" "$mains" 0
+  expect_eq "... OK ends with status 217" "$status" 217
   grep -q "EResNotFound: Form resource TForm1 not found" "$CASE_DIR/debug.log"
   check "--debug-log= receives the log lines" $?
   expect_eq "... and standard output does not" "$(grep -c EResNotFound "$CASE_DIR/stdout")" 0
 }
 
 case_debug_log_variable() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
   echo "first line" >"$CASE_DIR/env.log"
-  hellopi_debuglog="$CASE_DIR/env.log" run_noform Return
+  hellopi_debuglog="$CASE_DIR/env.log" run_noform Return >/dev/null
   expect_eq "hellopi_debuglog: an existing log is appended to" "$(head -n 1 "$CASE_DIR/env.log")" "first line"
   grep -q "EResNotFound" "$CASE_DIR/env.log"
   check "hellopi_debuglog receives the log lines" $?
-  run_noform Return
+  run_noform Return >/dev/null
   grep -q "EResNotFound: Form resource TForm1 not found" "$CASE_DIR/stdout"
   check "without a log file the lines go to standard output" $?
 }
@@ -329,37 +316,31 @@ case_debug_log_variable() {
 # From a folder deeper than the kernel reports the executable's path, the program still knows
 # its name: the debug-log variable, the report's title and hellopi.gtkrc beside it.
 case_from_a_deep_folder() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
+  local title win
   with "$NOFORM"
-  DEEP=1 RUN_ENV="hellopi_debuglog=$CASE_DIR/deep.log" run_noform Return
-  expect_eq "from a deep folder: the report is captioned with the program's name" "$BOX_TITLE" '"hellopi"'
+  read -r _ _ title <<<"$(DEEP=1 RUN_ENV="hellopi_debuglog=$CASE_DIR/deep.log" run_noform Return)"
+  expect_eq "from a deep folder: the report is captioned with the program's name" "$title" '"hellopi"'
   grep -q "EResNotFound" "$CASE_DIR/deep.log"
   check "... hellopi_debuglog receives the log lines" $?
   with "$HELLOPI"
   printf 'style "field" { base[NORMAL] = "#ff0000" }\nwidget_class "*GtkEntry" style "field"\n' \
     >"$CASE_DIR/hellopi.gtkrc"
-  DEEP=1 start
-  wait_control_pixel Edit1 192 8 FF0000
-  expect_eq "... hellopi.gtkrc beside it styles the field" "$PIXEL" "FF0000"
-  close_program
-  expect_eq "... and closing ends with status 0" "$STATUS" 0
+  win=$(DEEP=1 start)
+  expect_eq "... hellopi.gtkrc beside it styles the field" \
+    "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
+  expect_eq "... and closing ends with status 0" "$(close_program "$win")" 0
   # Started by its bare name, found through a relative PATH entry.
-  DEEP=1 BY_PATH=1 RUN_ENV="PATH=.:$PATH" start
-  wait_control_pixel Edit1 192 8 FF0000
+  win=$(DEEP=1 BY_PATH=1 RUN_ENV="PATH=.:$PATH" start)
   expect_eq "... started by name through PATH, hellopi.gtkrc beside it styles the field" \
-    "$PIXEL" "FF0000"
-  close_program
+    "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
+  close_program "$win" >/dev/null
 }
 
 case_start_up_report_answers() {
-  local PID="" WIN="" STATUS="" FIELD="" FOCUS=button PIXEL="" BOX="" BOX_TITLE="" MAIN_SEEN=""
   with "$NOFORM"
-  run_noform Escape
-  expect_eq "Escape in the start-up report ends with status 0" "$STATUS" 0
-  run_noform alt+c
-  expect_eq "Cancel in the start-up report ends with status 0" "$STATUS" 0
-  run_noform close
-  expect_eq "closing the start-up report ends with status 0" "$STATUS" 0
+  expect_eq "Escape in the start-up report ends with status 0" "$(run_noform Escape | cut -d' ' -f1)" 0
+  expect_eq "Cancel in the start-up report ends with status 0" "$(run_noform alt+c | cut -d' ' -f1)" 0
+  expect_eq "closing the start-up report ends with status 0" "$(run_noform close | cut -d' ' -f1)" 0
 }
 
 run_cases

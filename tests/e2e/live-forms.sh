@@ -20,65 +20,59 @@ mkdir -p "$shots"
 save() {
   sed -e "$1" "$PRISTINE" >"$TALLY_TEXT.new" && mv "$TALLY_TEXT.new" "$TALLY_TEXT"
 }
-titled() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+titled() { [ "$(timeout 10 xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 
 case_a_save_changes_the_running_window() {
-  local PID WIN STATUS
+  local win
   cp "$PRISTINE" "$TALLY_TEXT"
-  RUN_ENV="CLASSLIB_LIVE_FORMS=1" RUN_WINDOW=Tally start_program "$PROGRAM"
-  check "the program opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
-  wait_drawn "$WIN" "$shots/live-start.png"
-  press "$WIN" AddTen
-  read_count "$WIN" 10
-  expect_eq "the program counts before any save" "$SELECTION" 10
+  win=$(RUN_ENV="CLASSLIB_LIVE_FORMS=1" RUN_WINDOW=Tally start_program "$PROGRAM")
+  check "the program opens its window" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
+  wait_drawn "$win" "$shots/live-start.png"
+  press "$win" AddTen
+  expect_eq "the program counts before any save" "$(read_count "$win" 10)" 10
 
   save 's/Caption = "Tally"/Caption = "Counted"/; s/Caption = "+1"$/Caption = "one more"/'
-  poll 10 titled "$WIN" Counted
+  poll 10 titled "$win" Counted
   check "a saved caption is the title of the same window" $? "$(cat "$CASE_DIR/stderr")"
-  wait_drawn "$WIN" "$shots/live-saved.png" "$shots/live-start.png"
+  wait_drawn "$win" "$shots/live-saved.png" "$shots/live-start.png"
   check "... and the window shows the text's new button caption ($shots/live-saved.png)" $?
   grep -q "TTallyForm read again from $TALLY_TEXT" "$CASE_DIR/stderr"
   check "... and the program says it read the form again" $? "$(cat "$CASE_DIR/stderr")"
-  press "$WIN" AddOne
-  read_count "$WIN" 11
-  expect_eq "the program's handler still runs on the new button, its count kept" "$SELECTION" 11
+  press "$win" AddOne
+  expect_eq "the program's handler still runs on the new button, its count kept" "$(read_count "$win" 11)" 11
 
   save 's/Step = 10/Stp = 10/'
   poll 10 grep -q "^$TALLY_TEXT:36:5: Unknown property: \"Stp\" in class TStepButton (did you mean \"Step\"?)$" \
     "$CASE_DIR/stderr"
   check "a save with a fault is told at its line, with the program's own class" $? \
     "$(cat "$CASE_DIR/stderr")"
-  wait_drawn "$WIN" "$shots/live-faulty.png" "$shots/live-saved.png"
+  wait_drawn "$win" "$shots/live-faulty.png" "$shots/live-saved.png"
   check "... and shown in the window ($shots/live-faulty.png)" $?
-  titled "$WIN" Counted
+  titled "$win" Counted
   check "... which keeps the form of the last good save" $?
-  press "$WIN" AddTen
-  read_count "$WIN" 21
-  expect_eq "... and goes on working" "$SELECTION" 21
+  press "$win" AddTen
+  expect_eq "... and goes on working" "$(read_count "$win" 21)" 21
 
   save 's/Caption = "Tally"/Caption = "Again"/'
-  poll 10 titled "$WIN" Again
+  poll 10 titled "$win" Again
   check "the next good save recovers" $? "$(cat "$CASE_DIR/stderr")"
-  press "$WIN" Reset
-  read_count "$WIN" 0
-  expect_eq "... with its handlers" "$SELECTION" 0
-  close_program
-  expect_eq "closing the window ends the program with 0" "$STATUS" 0
+  press "$win" Reset
+  expect_eq "... with its handlers" "$(read_count "$win" 0)" 0
+  expect_eq "closing the window ends the program with 0" "$(close_program "$win")" 0
 }
 
 case_without_the_variable_nothing_follows() {
-  local PID WIN STATUS
+  local win
   cp "$PRISTINE" "$TALLY_TEXT"
-  RUN_WINDOW=Tally start_program "$PROGRAM"
-  check "the program opens its window" "$([ -n "$WIN" ]; echo $?)"
-  [ -n "$WIN" ] || return
+  win=$(RUN_WINDOW=Tally start_program "$PROGRAM")
+  check "the program opens its window" $?
+  [ -n "$win" ] || return
   save 's/Caption = "Tally"/Caption = "Unseen"/'
   # The live program reads a save within a second: three seconds leave it no excuse.
-  ! poll 3 titled "$WIN" Unseen
+  ! poll 3 titled "$win" Unseen
   check "a save changes nothing" $?
-  close_program
-  expect_eq "closing ends it with 0" "$STATUS" 0
+  expect_eq "closing ends it with 0" "$(close_program "$win")" 0
   cp "$PRISTINE" "$TALLY_TEXT"
 }
 

@@ -14,7 +14,8 @@ MONITOR=$1
 READ_APP=monitor SHOTS_NAME=monitor
 source "$here/screen-reader.sh"
 
-# start TEMPERATURE-FILE: the case's monitor, reading that file, with the accessibility bridge.
+# start TEMPERATURE-FILE: the case's monitor, reading that file, with the accessibility bridge;
+# prints its window.
 start() {
   cp "$MONITOR" "$CASE_DIR/monitor"
   RUN_ENV="GTK_MODULES=gail:atk-bridge MONITOR_TEMPERATURE_FILE=$1" RUN_AS="env -u NO_AT_BRIDGE" \
@@ -30,11 +31,11 @@ items_are() {
 }
 
 case_shows_and_follows_the_temperature() {
-  local PID WIN VIEW STATUS
+  local win
   echo 52000 >"$CASE_DIR/temp"
-  start "$CASE_DIR/temp"
-  check "the window opens" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
+  win=$(start "$CASE_DIR/temp")
+  check "the window opens" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
   shows "label: 52.0 °C"
   check "the label shows the file's temperature" $? "$(read_controls)"
   shows "progress bar: 52"
@@ -67,15 +68,14 @@ case_shows_and_follows_the_temperature() {
   items_are 10
   check "... and no more, as more come" $? "$(shown '^list: ')"
   screenshot after
-  close_program
-  expect_eq "closing the window ends it with 0" "$STATUS" 0
+  expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
 }
 
 case_the_track_bar_sets_the_interval() {
-  local PID WIN VIEW STATUS
+  local win pid
   echo 40000 >"$CASE_DIR/temp"
-  start "$CASE_DIR/temp"
-  [ -n "$WIN" ] || { check "the window opens" 1; return; }
+  win=$(start "$CASE_DIR/temp") || { check "the window opens" 1; return; }
+  pid=$(pid_of "$win")
   shows "slider: 1" && shows "label: Every 1 s"
   check "it reads every second" $?
   click "slider: 1"
@@ -100,7 +100,7 @@ case_the_track_bar_sets_the_interval() {
   click "push button: Clear"
   shows "dialog: Question: Clear the log and the last readings?"
   check "Clear asks first" $? "$(read_controls)"
-  [ -n "$(wait_found "$PID" 10 visible_window "$PID" monitor)" ]
+  [ -n "$(wait_found "$pid" 10 visible_window "$pid" monitor)" ]
   check "... in a box titled with the program's name" $?
   screenshot asks
   key Escape
@@ -114,14 +114,12 @@ case_the_track_bar_sets_the_interval() {
   key Return
   shows "list: , selected: (none)"
   check "Return answers Yes: the last readings are cleared" $? "$(shown '^list: ')"
-  close_program
-  expect_eq "closing the window ends it with 0" "$STATUS" 0
+  expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
 }
 
 case_a_file_it_cannot_read() {
-  local PID WIN VIEW STATUS
-  start "$CASE_DIR/none"
-  [ -n "$WIN" ] || { check "the window opens" 1; return; }
+  local win
+  win=$(start "$CASE_DIR/none") || { check "the window opens" 1; return; }
   shows "label: No reading: $CASE_DIR/none: No such file or directory"
   check "a missing file is shown as such" $? "$(shown '^label')"
   shows "progress bar: 0"
@@ -132,8 +130,7 @@ case_a_file_it_cannot_read() {
   echo 30000 >"$CASE_DIR/none"
   shows "label: 30.0 °C"
   check "... and the reading comes back when the file has one" $? "$(shown '^label')"
-  close_program
-  expect_eq "closing the window ends it with 0" "$STATUS" 0
+  expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
 }
 
 run_cases

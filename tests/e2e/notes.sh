@@ -15,22 +15,19 @@ NOTES=$1
 READ_APP=notes SHOTS_NAME=notes
 source "$here/screen-reader.sh"
 
-# start [FILE]: the case's notes, with the accessibility bridge, opening FILE; its window is
-# titled after FILE.
+# start [FILE]: the case's notes, with the accessibility bridge, opening FILE; prints its
+# window, which is titled after FILE.
 start() {
   cp "$NOTES" "$CASE_DIR/notes"
   local title="Untitled - Notes"
   [ $# -gt 0 ] && title="${1##*/} - Notes"
   RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" RUN_WINDOW=$title \
     start_program "$CASE_DIR/notes" "$@"
-  TITLE=$title
 }
 # The program runs as the desktop's user where the desktop has one: the case's files are its.
 own() { [ -n "${DESKTOP_USER:-}" ] && [ "$(id -u)" = 0 ] && chown -R "$DESKTOP_USER:" "$@"; :; }
 # holds FILE TEXT: whether FILE holds exactly TEXT (printf's escapes in it).
 holds() { cmp -s "$1" <(printf "$2"); }
-# close_titled TITLE: the window, now titled TITLE, is closed as its close button would close it.
-close_titled() { close_window "$1"; }
 # open_file PATH: File > Open by its shortcut, the path typed into the file chooser's location
 # (Ctrl+L), over the name of the file it has picked.
 open_file() {
@@ -48,13 +45,14 @@ menu_item() {
 }
 
 case_a_file_opened_edited_saved_and_read_back() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   printf 'one\ntwo\n' >"$CASE_DIR/notes.txt"
   chmod 640 "$CASE_DIR/notes.txt"
   own "$CASE_DIR"
-  start
-  check "the window opens" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
+  win=$(start)
+  check "the window opens" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
+  pid=$(pid_of "$win")
   shows "status bar: Untitled | 0 lines"
   check "the status bar tells an untitled text of no lines" $? "$(read_controls)"
   shows "menu: File" && now_shows "menu: Help"
@@ -84,18 +82,18 @@ case_a_file_opened_edited_saved_and_read_back() {
   expect_eq "... and leaving no other file beside it" "$(ls -A "$CASE_DIR" | grep -v '^std\|^notes$')" \
     notes.txt
   key ctrl+q
-  wait_exit "$PID" 20
-  expect_eq "Quit, with nothing unsaved, ends it with 0 at once" "$STATUS" 0
+  expect_eq "Quit, with nothing unsaved, ends it with 0 at once" "$(wait_exit "$pid" 20)" 0
 }
 
 case_a_save_through_a_link_replaces_the_file_it_names() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   mkdir "$CASE_DIR/texts"
   printf 'kept\n' >"$CASE_DIR/texts/real.txt"
   ln -s texts/real.txt "$CASE_DIR/link.txt"
   own "$CASE_DIR"
-  start "$CASE_DIR/link.txt"
-  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(start "$CASE_DIR/link.txt") ||
+    { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   shows "status bar: $CASE_DIR/link.txt | 1 line"
   check "a file opened through a link" $? "$(shown '^status bar')"
   key ctrl+End
@@ -106,11 +104,11 @@ case_a_save_through_a_link_replaces_the_file_it_names() {
   [ -L "$CASE_DIR/link.txt" ] && [ "$(readlink "$CASE_DIR/link.txt")" = texts/real.txt ]
   check "... and the link stays a link to it" $?
   key ctrl+q
-  wait_exit "$PID" 20
+  wait_exit "$pid" 20 >/dev/null
 }
 
 case_a_folder_that_takes_no_new_file() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   mkdir "$CASE_DIR/locked"
   printf 'old\n' >"$CASE_DIR/locked/plan.txt"
   own "$CASE_DIR"
@@ -127,9 +125,9 @@ case_a_folder_that_takes_no_new_file() {
     rm -f "$CASE_DIR/locked/probe"
     echo "skipped: here the program's user can make files in any folder"
   else
-    start "$CASE_DIR/locked/plan.txt"
+    win=$(start "$CASE_DIR/locked/plan.txt") && pid=$(pid_of "$win")
   fi
-  if [ -n "${WIN:-}" ]; then
+  if [ -n "$win" ]; then
     key ctrl+End
     type_text "new"
     key ctrl+s
@@ -147,8 +145,7 @@ case_a_folder_that_takes_no_new_file() {
     check "... and, agreed to, writes the file in place" $? "$(cat "$CASE_DIR/locked/plan.txt")"
     expect_eq "... with nothing left beside it" "$(ls -A "$CASE_DIR/locked")" plan.txt
     key ctrl+q
-    wait_exit "$PID" 20
-    expect_eq "saved, it quits at once" "$STATUS" 0
+    expect_eq "saved, it quits at once" "$(wait_exit "$pid" 20)" 0
   elif [ -f "$CASE_DIR/stderr" ]; then
     check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"
   fi
@@ -157,13 +154,14 @@ case_a_folder_that_takes_no_new_file() {
 }
 
 case_a_write_that_fails_keeps_the_old_file() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   # Past a 1 KiB limit on the files it writes, each write fails (EFBIG).
   head -c 3000 /dev/zero | tr '\0' 'x' >"$CASE_DIR/big.txt"
   cp "$CASE_DIR/big.txt" "$CASE_DIR/big.before"
   own "$CASE_DIR"
-  RUN_SETUP="ulimit -f 1" start "$CASE_DIR/big.txt"
-  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(RUN_SETUP="ulimit -f 1" start "$CASE_DIR/big.txt") ||
+    { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   type_text "y"
   key ctrl+s
   shows_like "^dialog: .*Cannot save $CASE_DIR/big.txt: File too large"
@@ -174,21 +172,21 @@ case_a_write_that_fails_keeps_the_old_file() {
   check "... and the old file is whole" $?
   expect_eq "... with nothing left beside it" \
     "$(ls -A "$CASE_DIR" | grep -v '^std\|^notes$\|^big.before$')" big.txt
-  close_titled "*big.txt - Notes"
+  close_window "$win"
   shows_like "^dialog: Question: Save the changes to big.txt\?"
   key alt+n
-  wait_exit "$PID" 20
-  expect_eq "closing, its changes let go, ends it with 0" "$STATUS" 0
+  expect_eq "closing, its changes let go, ends it with 0" "$(wait_exit "$pid" 20)" 0
 }
 
 case_the_settings_dialog_answered_both_ways() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   printf 'a\tb\nc\n' >"$CASE_DIR/tabs.txt"
   own "$CASE_DIR"
-  start "$CASE_DIR/tabs.txt"
-  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(start "$CASE_DIR/tabs.txt") ||
+    { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   menu_item File "Settings…"
-  wait_placed Settings
+  wait_placed "$pid" Settings
   shows "page tab: View, selected: True" && now_shows "page tab: Saving, selected: False"
   check "File > Settings shows the dialog on its first page" $? "$(read_controls)"
   shows "check box: Wrap long lines, checked: False"
@@ -237,7 +235,7 @@ case_the_settings_dialog_answered_both_ways() {
     "$(od -c "$CASE_DIR/tabs.txt" | head -3)"
 
   key alt+f t
-  wait_placed Settings
+  wait_placed "$pid" Settings
   shows "check box: Wrap long lines, checked: True"
   check "the dialog shows again with what OK kept" $?
   if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
@@ -259,51 +257,51 @@ case_the_settings_dialog_answered_both_ways() {
   check "... and the dialog shows what was kept" $?
   key Escape
   key ctrl+q
-  wait_exit "$PID" 20
-  expect_eq "the file saved, Quit ends it with 0" "$STATUS" 0
+  expect_eq "the file saved, Quit ends it with 0" "$(wait_exit "$pid" 20)" 0
 }
 
 case_closing_with_changes_asks() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   printf 'draft\n' >"$CASE_DIR/draft.txt"
   own "$CASE_DIR"
-  start
-  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(start) ||
+    { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   type_text "unsaved"
-  close_titled "*Untitled - Notes"
+  close_window "$win"
   shows_like "^dialog: Question: Save the changes to Untitled\?"
   check "closing with changes asks whether to save them" $? "$(read_controls)"
   screenshot asks
   key Escape
   poll 10 no_dialog
-  ! ended "$PID" && shows "text: unsaved"
+  ! has_ended "$pid" && shows "text: unsaved"
   check "Escape (Cancel) keeps the window and its text" $?
-  close_titled "*Untitled - Notes"
+  close_window "$win"
   shows_like "^dialog: Question: Save the changes to Untitled\?"
   key alt+n
-  wait_exit "$PID" 20
-  expect_eq "No lets the changes go and ends it with 0" "$STATUS" 0
+  expect_eq "No lets the changes go and ends it with 0" "$(wait_exit "$pid" 20)" 0
 
-  start "$CASE_DIR/draft.txt"
-  [ -n "$WIN" ] || { check "the window opens again" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(start "$CASE_DIR/draft.txt") ||
+    { check "the window opens again" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   key ctrl+End
   type_text "more"
-  close_titled "*draft.txt - Notes"
+  close_window "$win"
   shows_like "^dialog: Question: Save the changes to draft.txt\?"
   key Return
-  wait_exit "$PID" 20
-  expect_eq "Yes saves and ends it with 0" "$STATUS" 0
+  expect_eq "Yes saves and ends it with 0" "$(wait_exit "$pid" 20)" 0
   holds "$CASE_DIR/draft.txt" 'draft\nmore'
   check "... the changes in the file" $? "$(cat "$CASE_DIR/draft.txt")"
 }
 
 case_the_about_box_shows_the_icon() {
-  local PID WIN VIEW STATUS TITLE
+  local win="" pid
   own "$CASE_DIR"
-  start
-  [ -n "$WIN" ] || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  win=$(start) ||
+    { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
+  pid=$(pid_of "$win")
   menu_item Help "About Notes"
-  wait_placed "About Notes"
+  wait_placed "$pid" "About Notes"
   shows "image: 64x64" && now_shows "label: Notes 1.0"
   check "Help > About shows the icon and the name" $? "$(read_controls)"
   screenshot about
@@ -311,8 +309,7 @@ case_the_about_box_shows_the_icon() {
   poll 10 eval '! now_shows "image: 64x64"'
   check "Return closes it" $?
   key ctrl+q
-  wait_exit "$PID" 20
-  expect_eq "Quit ends it with 0" "$STATUS" 0
+  expect_eq "Quit ends it with 0" "$(wait_exit "$pid" 20)" 0
 }
 
 run_cases

@@ -90,20 +90,19 @@ pick_item() {
   # shellcheck disable=SC2086
   timeout 10 xdotool click 1
 }
-# wait_placed TITLE: waits until the program's window TITLE stays where it is. sway places a
-# dialog after XWayland has mapped it; a click at the place AT-SPI told before the move would
-# miss. (The window manager of X11 and labwc place windows before they show.)
+# wait_placed PID TITLE: waits until the window TITLE of the program PID stays where it is. sway
+# places a dialog after XWayland has mapped it; a click at the place AT-SPI told before the move
+# would miss. (The window manager of X11 and labwc place windows before they show.)
 placed() {
-  local view window x y
-  view=$(desktop_view "$PID" "$1")
-  read -r _ window x y _ <<<"$view"
+  local window x y
+  read -r _ window x y _ <<<"$(desktop_view "$1" "$2")"
   [ -n "$window" ] || return 1
   [ "$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')" = "$x $y" ]
 }
 wait_placed() {
   [ "${HELLOPI_DESKTOP:-}" = wayland ] || return 0
-  poll 10 placed "$1" || { echo "the window \"$1\" did not settle" >&2; return 1; }
+  poll 10 placed "$1" "$2" || { echo "the window \"$2\" did not settle" >&2; return 1; }
 }
 # key NAME...: the keys NAME (xdotool's names: ctrl+s, Return) to the window that has the focus.
 key() {

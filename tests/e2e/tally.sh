@@ -3,27 +3,29 @@
 # text the running program was built from.
 # shellcheck shell=bash
 
-# tally_point NAME: sets POINT to the middle of the control NAME, as the form text places it.
+# tally_point NAME: prints the middle of the control NAME, as the form text places it.
 tally_point() {
-  local place
-  place=$(awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
-                      inside && $1 == "}" { inside = 0 }
-                      inside && $2 == "=" { value[$1] = $3 }
-                      END { print value["Left"] + value["Width"] / 2, value["Top"] + value["Height"] / 2 }' \
-                  "$TALLY_TEXT")
-  POINT=$(awk '{ printf "%d %d", $1, $2 }' <<<"$place")
+  awk -v name="$1" '$2 == name && $3 == "{" { inside = 1; next }
+                    inside && $1 == "}" { inside = 0 }
+                    inside && $2 == "=" { value[$1] = $3 }
+                    END { printf "%d %d\n", value["Left"] + value["Width"] / 2,
+                                            value["Top"] + value["Height"] / 2 }' "$TALLY_TEXT"
 }
 press() {  # press WIN NAME: clicks the control NAME
-  tally_point "$2"
-  # shellcheck disable=SC2086  # X and Y
-  xdotool mousemove --window "$1" $POINT click 1
+  # shellcheck disable=SC2046  # X and Y
+  timeout 10 xdotool mousemove --window "$1" $(tally_point "$2") click 1
 }
-count_reads() {  # count_reads WIN EXPECTED: selects the whole count (a triple click) and reads it
-  tally_point Count
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$1" $POINT click --repeat 3 --delay 20 1
-  SELECTION=""
-  poll 1 read_selection
-  [ "$SELECTION" = "$2" ]
+# read_count WIN EXPECTED: selects the whole count (a triple click) and reads it, until it reads
+# EXPECTED or 10 s pass; prints what it read last.
+count_reads() {
+  # shellcheck disable=SC2046  # X and Y
+  timeout 10 xdotool mousemove --window "$1" $(tally_point Count) click --repeat 3 --delay 20 1
+  count=$(poll 1 read_selection) || count=""
+  [ "$count" = "$2" ]
 }
-read_count() { SELECTION=""; poll 10 count_reads "$1" "$2"; }
+read_count() {
+  local count="" status=0
+  poll 10 count_reads "$1" "$2" || status=1
+  echo "$count"
+  return $status
+}

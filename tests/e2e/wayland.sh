@@ -17,7 +17,7 @@ ICONS=$2
 GREETING="Hello Raspberry !!!"
 SHOTS=${HELLOPI_SCREENSHOTS:-}
 
-# start: the case's copy of hellopi, with the accessibility bridge.
+# start: the case's copy of hellopi, with the accessibility bridge; prints its window.
 start() {
   cp "$HELLOPI" "$CASE_DIR/hellopi"
   RUN_ENV="GTK_MODULES=gail:atk-bridge" RUN_AS="env -u NO_AT_BRIDGE" start_program "$CASE_DIR/hellopi"
@@ -26,14 +26,14 @@ start() {
 # once one of its lines is LINE, or after 10 s.
 screen_reader_line() {
   cat "$here/../accessibility/atspi.py" "$here/../accessibility/atspi-read.py" |
-    $DESKTOP_AS /usr/bin/python3 - hellopi until "$2" 2>&1 |
+    timeout 30 $DESKTOP_AS /usr/bin/python3 - hellopi until "$2" 2>&1 |
     grep "^$1"
 }
 # field_line TEXT FOCUSED: what it says of the field once it holds TEXT with the focus (True)
 # or without it (False).
 field_line() { screen_reader_line "text: " "text: $1, editable: True, focused: $2"; }
-# focused_view: "true" once the compositor shows the program's window with the focus.
-focused_view() { desktop_view "$PID" Form1 | awk '$7 == "true" { print "true" }'; }
+# focused_view WIN: "true" once the compositor shows the program's window with the focus.
+focused_view() { view_of "$1" | awk '$7 == "true" { print "true" }'; }
 # keep_screenshot FILE NAME: with HELLOPI_SCREENSHOTS set, FILE is kept there as NAME.
 keep_screenshot() {
   [ -n "$SHOTS" ] || return 0
@@ -41,56 +41,56 @@ keep_screenshot() {
 }
 
 case_the_window_as_the_compositor_shows_it() {
-  local PID WIN VIEW STATUS PLACE POINT x y width height
-  start
-  check "the window maps as an XWayland window" "$([ -n "$WIN" ]; echo $?)"
-  read -r _ _ _ _ width height _ <<<"$VIEW"
+  local win pid x y width height
+  win=$(start)
+  check "the window maps as an XWayland window" $?
+  pid=$(pid_of "$win")
+  read -r _ _ x y width height _ <<<"$(view_of "$win")"
   expect_eq "... at its stored client size" "${width}x$height" 320x240
   # The compositor may list the window a moment before it gives it the focus.
-  expect_eq "... with the focus" "$(wait_found "$PID" 10 focused_view)" true
+  expect_eq "... with the focus" "$(wait_found "$pid" 10 focused_view "$win")" true
   # labwc keeps an X window where the program puts it: its stored place.
   if [ "${HELLOPI_COMPOSITOR:-sway}" = labwc ]; then
-    control_point Form1
-    read -r _ _ x y _ <<<"$VIEW"
-    expect_eq "... at its stored place" "$x $y" "$(cut -d' ' -f1,2 <<<"$PLACE")"
+    expect_eq "... at its stored place" "$x $y" "$(control_place Form1 | cut -d' ' -f1,2)"
   fi
-  expect_eq "its icons" "$($DESKTOP_AS xprop -id "$WIN" _NET_WM_ICON |
+  expect_eq "its icons" "$(timeout 10 $DESKTOP_AS xprop -id "$win" _NET_WM_ICON |
     grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" "Icon (16 x 16) Icon (128 x 128) "
-  $DESKTOP_AS xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
+  timeout 10 $DESKTOP_AS xprop -id "$win" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
   "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/MAINICON-7.img" "$ICONS/MAINICON-2.img"
   check "... whose pixels are the artwork's" $?
-  close_program
-  expect_eq "closing through the compositor ends the program with status 0" "$STATUS" 0
-  expect_eq "... and the window is gone" "$(desktop_view "$PID" Form1)" ""
+  expect_eq "closing through the compositor ends the program with status 0" \
+    "$(close_program "$win")" 0
+  expect_eq "... and the window is gone" "$(desktop_view "$pid" Form1)" ""
 }
 
 case_a_click_of_the_compositors_pointer() {
-  local PID WIN VIEW STATUS x y width height
-  start
-  wait_drawn "$WIN" "$CASE_DIR/before.png"
+  local win x y width height
+  win=$(start)
+  wait_drawn "$win" "$CASE_DIR/before.png"
   check "the window is drawn" $?
   desktop_screenshot "$CASE_DIR/screen-before.png" && keep_screenshot "$CASE_DIR/screen-before.png" wayland-before-click.png
-  click_control "$WIN" Button1
+  click_control "$win" Button1
   check "a click through the virtual pointer" $?
   expect_eq "... writes the greeting" "$(field_line "$GREETING" False)" \
     "text: $GREETING, editable: True, focused: False"
-  wait_drawn "$WIN" "$CASE_DIR/after.png" "$CASE_DIR/before.png"
+  wait_drawn "$win" "$CASE_DIR/after.png" "$CASE_DIR/before.png"
   check "... which the window shows" $?
   desktop_screenshot "$CASE_DIR/screen.png"
   check "a screenshot of the whole screen through the compositor" $?
-  expect_eq "... of the output's size" "$(identify -format '%wx%h' "$CASE_DIR/screen.png")" 1024x768
-  read -r _ _ x y width height _ <<<"$VIEW"
-  convert "$CASE_DIR/screen.png" -crop "${width}x$height+$x+$y" +repage "$CASE_DIR/window.png"
-  compare -metric AE "$CASE_DIR/window.png" "$CASE_DIR/after.png" null: 2>/dev/null
+  expect_eq "... of the output's size" \
+    "$(timeout 10 identify -format '%wx%h' "$CASE_DIR/screen.png")" 1024x768
+  read -r _ _ x y width height _ <<<"$(view_of "$win")"
+  timeout 10 convert "$CASE_DIR/screen.png" -crop "${width}x$height+$x+$y" +repage \
+    "$CASE_DIR/window.png"
+  timeout 10 compare -metric AE "$CASE_DIR/window.png" "$CASE_DIR/after.png" null: 2>/dev/null
   check "... shows the window at its place, greeting and all" $?
   keep_screenshot "$CASE_DIR/screen.png" wayland-after-click.png
-  close_program
-  expect_eq "closing ends with status 0" "$STATUS" 0
+  expect_eq "closing ends with status 0" "$(close_program "$win")" 0
 }
 
 case_keys_of_the_compositors_keyboard() {
-  local PID WIN VIEW STATUS
-  start
+  local win
+  win=$(start)
   # Keys go to the window that has the keyboard focus: sway gives it at the map, XWayland a
   # moment later. Each wtype brings a keyboard map of its own: the next keys wait for the last
   # ones' effect.
@@ -108,8 +108,7 @@ case_keys_of_the_compositors_keyboard() {
   type_keys -k space
   expect_eq "a space presses it: the greeting" "$(field_line "$GREETING" False)" \
     "text: $GREETING, editable: True, focused: False"
-  close_program
-  expect_eq "closing ends with status 0" "$STATUS" 0
+  expect_eq "closing ends with status 0" "$(close_program "$win")" 0
 }
 
 run_cases

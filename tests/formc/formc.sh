@@ -49,11 +49,10 @@ expect_eq "a wrong signature" "$ERR" "$tmp/sig.bin: EReadError: Invalid Filer Si
 
 # Inputs it cannot read, for both commands.
 read_with() {  # read_with PATH [PREFIX...]
-  local path=$1
+  local path=$1 status=0
   shift
-  STATUS=0
-  "$@" $runner "$formc" "${command[@]}" "$path" "${rest[@]}" >"$tmp/out" 2>"$tmp/err" || STATUS=$?
-  ERR=$(cat "$tmp/err")
+  "$@" $runner "$formc" "${command[@]}" "$path" "${rest[@]}" >"$tmp/out" 2>"$tmp/err" || status=$?
+  echo "$status $(cat "$tmp/err")"
 }
 command=(compile) rest=(-o "$tmp/never.bin")
 unreadable_inputs formc "$tmp/in"

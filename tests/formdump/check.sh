@@ -36,11 +36,10 @@ expect_failure class "$tmp/class" "$tmp/class: EClassNotFound: Class \"TBurron\"
 
 # Files it cannot read: one line, status 2.
 read_with() {  # read_with PATH [PREFIX...]
-  local path=$1
+  local path=$1 status=0
   shift
-  STATUS=0
-  "$@" $runner "$formdump" "$path" >"$tmp/out" 2>"$tmp/err" || STATUS=$?
-  ERR=$(cat "$tmp/err")
+  "$@" $runner "$formdump" "$path" >"$tmp/out" 2>"$tmp/err" || status=$?
+  echo "$status $(cat "$tmp/err")"
 }
 unreadable_inputs formdump "$tmp/in"
 # shellcheck disable=SC2086  # the runner is a word or none

@@ -46,7 +46,7 @@ case_install_start_uninstall() {
   desktop-file-validate "$prefix/share/applications/hellopi.desktop"
   check "the desktop entry is valid" $?
   for s in 16 128 256; do
-    identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/hellopi.png" | grep -qx "${s}x${s}"
+    timeout 10 identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/hellopi.png" | grep -qx "${s}x${s}"
     check "the ${s}x${s} theme icon has its size" $?
   done
 

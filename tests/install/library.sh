@@ -199,28 +199,24 @@ links_lean() {
 # as a person sees it; its pictures are screenshots/tally-HOW-*.png.
 tally_works() {
   links_lean "$1" "$2"
-  RUN_WINDOW=Tally start_program "$1"
-  check "the example built with $2 opens its window" "$([ -n "$WIN" ]; echo $?)" \
-    "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
-  expect_eq "... at its stored size" "$(window_size "$WIN")" 280x80
-  wait_drawn "$WIN" "$shots/tally-$2-before.png"
+  local win
+  win=$(RUN_WINDOW=Tally start_program "$1")
+  check "the example built with $2 opens its window" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
+  expect_eq "... at its stored size" "$(window_size "$win")" 280x80
+  wait_drawn "$win" "$shots/tally-$2-before.png"
   check "... drawn (a picture in $shots/tally-$2-before.png)" $?
-  read_count "$WIN" 0
-  expect_eq "the count starts at 0" "$SELECTION" 0
-  press "$WIN" AddTen
-  press "$WIN" AddOne
-  press "$WIN" AddOne
-  read_count "$WIN" 12
+  expect_eq "the count starts at 0" "$(read_count "$win" 0)" 0
+  press "$win" AddTen
+  press "$win" AddOne
+  press "$win" AddOne
   expect_eq "+10, +1, +1: each step button adds its own step (a class of the example's)" \
-    "$SELECTION" 12
-  wait_drawn "$WIN" "$shots/tally-$2-after.png" "$shots/tally-$2-before.png"
+    "$(read_count "$win" 12)" 12
+  wait_drawn "$win" "$shots/tally-$2-after.png" "$shots/tally-$2-before.png"
   check "... and the window shows it (a picture in $shots/tally-$2-after.png)" $?
-  press "$WIN" Reset
-  read_count "$WIN" 0
-  expect_eq "Reset sets it back to 0" "$SELECTION" 0
-  close_program
-  expect_eq "closing the window ends the example with 0" "$STATUS" 0
+  press "$win" Reset
+  expect_eq "Reset sets it back to 0" "$(read_count "$win" 0)" 0
+  expect_eq "closing the window ends the example with 0" "$(close_program "$win")" 0
 }
 
 case_example_with_cmake() {
@@ -246,11 +242,12 @@ case_example_with_make() {
   (cd "$tree" && "$cxx" main.o TallyForm.o StepButton.o -o undescribed "${FLAGS[@]}") \
     2>"$CASE_DIR/link.log"
   check "... and links without its description too" $? "$(head -n 5 "$CASE_DIR/link.log")"
-  launch "$tree/undescribed"
+  local pid
+  pid=$(launch "$tree/undescribed")
   # (The report of an unhandled exception goes to standard output, and into its box.)
   poll 20 grep -q "EResNotFound: Form resource TTallyForm not found" "$CASE_DIR/stdout"
   check "... which then reports the missing description" $? "$(head -n 3 "$CASE_DIR/stdout")"
-  ! wait_window "$PID" Tally 1 >/dev/null 2>&1
+  ! wait_window "$pid" Tally 1 >/dev/null 2>&1
   check "... and shows no window of the form" $?
 }
 
@@ -272,34 +269,34 @@ case_example_with_meson() {
 # of them changed by its text) and one of its own; the derived and the main window shown;
 # closing the main one ends the program with 0. Its picture is screenshots/forms-HOW.png.
 forms_work() {
-  RUN_WINDOW="Wide about" start_program "$1"
-  check "the three-form program built with $2 shows its derived form" "$([ -n "$WIN" ]; echo $?)" \
-    "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
-  local derived=$WIN
-  WIN=$(wait_window "$PID" Main 10) || WIN=""
-  check "... and its main window" "$([ -n "$WIN" ]; echo $?)"
+  local derived win pid
+  derived=$(RUN_WINDOW="Wide about" start_program "$1")
+  check "the three-form program built with $2 shows its derived form" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$derived" ] || return
+  pid=$(pid_of "$derived")
+  win=$(window_of "$pid" Main 10)
+  check "... and its main window" $?
   expect_eq "... each form holds the components of its text, the derived one its ancestor's too" \
     "$(grep -v '^created' "$CASE_DIR/stdout" | head -n 4 | tr '\n' '|')" \
     'MainForm "Main": About|AboutForm "About": Version Done Dismiss|WideAboutForm "Wide about": Version Done Dismiss More|WideAboutForm.Done: "Close"|'
   wait_drawn "$derived" "$shots/forms-$2.png"
   check "... drawn (a picture in $shots/forms-$2.png)" $?
   expect_eq "... the main window's constraints are its least size" \
-    "$(xprop -id "$WIN" WM_NORMAL_HINTS | grep -o 'minimum size: .*')" "minimum size: 200 by 80"
+    "$(timeout 10 xprop -id "$win" WM_NORMAL_HINTS | grep -o 'minimum size: .*')" "minimum size: 200 by 80"
   # The about window as a modal dialog: Escape answers it with its cancel button, Return with its
   # default button; its close handlers run each time.
   local answer key dialog expected
   for answer in "Escape 2 cancel" "Return 1 done"; do
     read -r key expected _ <<<"$answer"
-    focus_window "$WIN" && xdotool key Return
-    dialog=$(wait_window "$PID" About 10) || dialog=""
-    check "... the About button opens the about window ($key)" "$([ -n "$dialog" ]; echo $?)"
+    focus_window "$win" && timeout 10 xdotool key Return
+    dialog=$(wait_window "$pid" About 10)
+    check "... the About button opens the about window ($key)" $?
     [ -n "$dialog" ] || return
     expect_eq "... modal, and transient for the main window" \
-      "$(xprop -id "$dialog" _NET_WM_STATE WM_TRANSIENT_FOR | grep -o 'MODAL\|window id # .*' | tr '\n' ' ')" \
-      "MODAL window id # $(printf '0x%x' "$WIN") "
+      "$(timeout 10 xprop -id "$dialog" _NET_WM_STATE WM_TRANSIENT_FOR | grep -o 'MODAL\|window id # .*' | tr '\n' ' ')" \
+      "MODAL window id # $(printf '0x%x' "$win") "
     [ "$key" = Escape ] && wait_drawn "$dialog" "$shots/forms-$2-about.png"
-    focus_window "$dialog" && xdotool key "$key"
+    focus_window "$dialog" && timeout 10 xdotool key "$key"
     poll 10 grep -q "about answered $expected" "$CASE_DIR/stdout"
     check "... $key answers it with $expected" $? "$(tail -3 "$CASE_DIR/stdout")"
     wait_gone "$dialog"
@@ -308,8 +305,7 @@ forms_work() {
   expect_eq "... asking OnCloseQuery and telling OnClose each time, the default button's handler too" \
     "$(grep AboutForm: "$CASE_DIR/stdout" | tr '\n' '|')" \
     "AboutForm: may it close? yes|AboutForm: closes, caHide|AboutForm: done|AboutForm: may it close? yes|AboutForm: closes, caHide|"
-  close_program
-  expect_eq "... and closing the main window ends it with 0" "$STATUS" 0
+  expect_eq "... and closing the main window ends it with 0" "$(close_program "$win")" 0
   expect_eq "... OnCreate ran as each about form was made, OnDestroy as it was freed" \
     "$(grep -E '^(created|destroyed)' "$CASE_DIR/stdout" | tr '\n' '|')" \
     "created AboutForm|created WideAboutForm|destroyed WideAboutForm|destroyed AboutForm|"
@@ -397,14 +393,15 @@ case_board_example_out_of_tree() {
   grep -q "Compiling the form text TMonitorForm.txt" "$CASE_DIR/build.log"
   check "... compiling its form text with the installed formc" $?
   echo 45000 >"$CASE_DIR/temp"
-  RUN_ENV="MONITOR_TEMPERATURE_FILE=$CASE_DIR/temp" RUN_WINDOW=Monitor start_program "$tree/monitor"
-  check "... and opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
-  expect_eq "... at its stored size" "$(window_size "$WIN")" 520x360
-  wait_drawn "$WIN" "$shots/monitor-installed.png"
+  local win
+  win=$(RUN_ENV="MONITOR_TEMPERATURE_FILE=$CASE_DIR/temp" RUN_WINDOW=Monitor \
+    start_program "$tree/monitor")
+  check "... and opens its window" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
+  expect_eq "... at its stored size" "$(window_size "$win")" 520x360
+  wait_drawn "$win" "$shots/monitor-installed.png"
   check "... drawn (a picture in $shots/monitor-installed.png)" $?
-  close_program
-  expect_eq "closing the window ends it with 0" "$STATUS" 0
+  expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
 }
 
 # The example editor, three form classes in one call, builds the same way from a copy of its
@@ -427,14 +424,13 @@ case_editor_example_out_of_tree() {
     check "... compiling its form text $text.txt" $?
   done
   printf 'a note\n' >"$CASE_DIR/note.txt"
-  RUN_WINDOW="note.txt - Notes" start_program "$tree/notes" "$CASE_DIR/note.txt"
-  check "... and opens its window on the file it is given" "$([ -n "$WIN" ]; echo $?)" \
-    "$(cat "$CASE_DIR/stderr")"
-  if [ -n "$WIN" ]; then
-    wait_drawn "$WIN" "$shots/notes-installed.png"
+  local win
+  win=$(RUN_WINDOW="note.txt - Notes" start_program "$tree/notes" "$CASE_DIR/note.txt")
+  check "... and opens its window on the file it is given" $? "$(cat "$CASE_DIR/stderr")"
+  if [ -n "$win" ]; then
+    wait_drawn "$win" "$shots/notes-installed.png"
     check "... drawn (a picture in $shots/notes-installed.png)" $?
-    close_program
-    expect_eq "closing the window, nothing changed, ends it with 0" "$STATUS" 0
+    expect_eq "closing the window, nothing changed, ends it with 0" "$(close_program "$win")" 0
   fi
   cp "$source/resources/icon/hellopi-64.png" "$copy/notes.png"
   cmake --build "$tree" >"$CASE_DIR/rebuild.log" 2>&1
@@ -489,27 +485,27 @@ case_example_build_fails_where_a_fault_is() {
   check "put back, the example builds again in the same tree" $? "$(tail -5 "$CASE_DIR/restored.log")"
 
   # The program built from the installed package follows its text when asked.
-  RUN_ENV="CLASSLIB_LIVE_FORMS=1" RUN_WINDOW=Tally start_program "$tree/tally"
-  check "the copy opens its window" "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
-  [ -n "$WIN" ] || return
+  local win
+  win=$(RUN_ENV="CLASSLIB_LIVE_FORMS=1" RUN_WINDOW=Tally start_program "$tree/tally")
+  check "the copy opens its window" $? "$(cat "$CASE_DIR/stderr")"
+  [ -n "$win" ] || return
   sed 's/Caption = "Tally"/Caption = "Followed"/' "$CASE_DIR/pristine/TTallyForm.txt" \
     >"$copy/TTallyForm.txt"
-  poll 10 eval '[ "$(xdotool getwindowname "$WIN")" = Followed ]'
+  poll 10 eval '[ "$(timeout 10 xdotool getwindowname "$win")" = Followed ]'
   check "... and with CLASSLIB_LIVE_FORMS=1 shows a saved caption in its window" $? \
     "$(cat "$CASE_DIR/stderr")"
-  close_program
+  close_program "$win" >/dev/null
   cp "$CASE_DIR/pristine/TTallyForm.txt" "$copy/"
 
   # formview with the program's own classes, made by the same build: the text of the example
   # shows, its handlers listed as not bound.
-  RUN_WINDOW=Tally start_program "$tree/tally_formview" "$copy/TTallyForm.txt"
-  check "the program's formview shows its form text with the program's classes" \
-    "$([ -n "$WIN" ]; echo $?)" "$(cat "$CASE_DIR/stderr")"
+  win=$(RUN_WINDOW=Tally start_program "$tree/tally_formview" "$copy/TTallyForm.txt")
+  check "the program's formview shows its form text with the program's classes" $? \
+    "$(cat "$CASE_DIR/stderr")"
   grep -q "not bound: AddTen.OnClick = StepClick" "$CASE_DIR/stdout"
   check "... its handlers listed, not bound" $? "$(cat "$CASE_DIR/stdout")"
-  close_program
-  expect_eq "... and closing ends it with 0" "$STATUS" 0
-  "$prefix/bin/formview" "$copy/TTallyForm.txt" >/dev/null 2>"$CASE_DIR/formview.err"
+  expect_eq "... and closing ends it with 0" "$(close_program "$win")" 0
+  timeout 60 "$prefix/bin/formview" "$copy/TTallyForm.txt" >/dev/null 2>"$CASE_DIR/formview.err"
   grep -qF "$copy/TTallyForm.txt:20:3: Class \"TStepButton\" not found" "$CASE_DIR/formview.err"
   check "the installed formview, with the library's classes alone, names the class it lacks" $? \
     "$(cat "$CASE_DIR/formview.err")"
