@@ -233,7 +233,8 @@ view_of() {
 }
 # visible_window reads XWayland's windows as the desktop's user.
 visible_window() {
-  timeout 10 $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+  timeout 10 $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "$(exactly "$2")" \
+    2>/dev/null | head -n 1
 }
 
 # start_program PROGRAM [ARGS...]: launches PROGRAM as the desktop's user, in the desktop, waits

@@ -70,8 +70,11 @@ wait_found() {
 
 # visible_window PID NAME: the visible window NAME of process PID, if there is one.
 visible_window() {
-  timeout 10 xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+  timeout 10 xdotool search --all --onlyvisible --pid "$1" --name "$(exactly "$2")" 2>/dev/null |
+    head -n 1
 }
+# exactly TEXT: the regular expression that matches TEXT alone (a title such as "*notes.txt").
+exactly() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$+?(){}|/]/\\&/g')"; }
 
 # visible_dialog PID: the visible dialog window (a message box) of process PID, if there is one.
 visible_dialog() {
