@@ -40,8 +40,4 @@ void TButton::Click() {
   onClick_(this);
 }
 
-std::unique_ptr<TControlHandle> TButton::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

@@ -32,9 +32,6 @@ class TButton : public TWinControl {
   // button as Sender.
   void Click();
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   bool default_ = false;
   bool cancel_ = false;

@@ -20,8 +20,4 @@ namespace {
 const TClassRegistration kRegistration(TCheckBox::classInfo);
 }  // namespace
 
-std::unique_ptr<TControlHandle> TCheckBox::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

@@ -9,9 +9,6 @@ class TCheckBox : public TToggleControl {
   PUBLISHED_CLASS
  public:
   explicit TCheckBox(TComponent* owner) : TToggleControl(owner) {}
-
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 };
 
 }  // namespace classlib

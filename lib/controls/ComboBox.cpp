@@ -99,8 +99,4 @@ void TComboBox::Typed(std::string_view text) {
   onChange_(this);
 }
 
-std::unique_ptr<TControlHandle> TComboBox::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

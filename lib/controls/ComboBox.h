@@ -42,9 +42,6 @@ class TComboBox : public TWinControl {
 
   void Loaded() override;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   static void ItemsChanged(TObject& comboBox, const TStringsChange& change);
 

@@ -200,7 +200,7 @@ void TWinControl::SetFocus() {
 
 void TWinControl::HandleNeeded() {
   if (handle_ || !WidgetSet()) return;
-  handle_ = CreateWidget(*WidgetSet());
+  handle_ = WidgetSet()->CreateHandle(*this);
   if (!handle_) return;
   if (Parent() && Parent()->handle_) Parent()->handle_->AddChild(*handle_);
   for (TControl* child : Controls())
@@ -286,10 +286,6 @@ void TWinControl::Changed(TControlAspect aspect) {
 void TWinControl::StringsChanged(const TStringsChange& change, TControlAspect whole) {
   if (ComponentState().Contains(csDestroying)) return;
   if (!handle_ || !handle_->ApplyStringsChange(change)) Changed(whole);
-}
-
-std::unique_ptr<TControlHandle> TWinControl::CreateWidget(TWidgetSet&) {
-  return nullptr;
 }
 
 void TWinControl::InsertControl(TControl& control) {

@@ -157,8 +157,6 @@ class TWinControl : public TControl {
   // Part of a list of strings the control shows changed: the handle applies that change, or
   // else takes the whole list again (`whole`).
   void StringsChanged(const TStringsChange& change, TControlAspect whole);
-  // Makes this control's realisation; controls that have none answer null.
-  virtual std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet);
   // A child control left this one (it may be being destroyed: only its address is of use).
   virtual void ControlRemoved(TControl& /*control*/) {}
   // The size the children were placed for, when it is not the control's own (a sheet of a

@@ -266,10 +266,6 @@ TWinControl* TCustomForm::FirstFocusControl() const {
   return FirstTabStop(*this);
 }
 
-std::unique_ptr<TControlHandle> TCustomForm::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 TCustomForm* GetParentForm(const TControl& control) {
   const TControl* c = &control;
   while (c->Parent()) c = c->Parent();

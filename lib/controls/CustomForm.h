@@ -173,9 +173,6 @@ class TCustomForm : public TWinControl {
   // The window's size hints follow.
   void ConstraintsChanged() override;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   template <class T>
   void SetStyle(T& field, T value) {

@@ -72,8 +72,4 @@ std::string TEdit::Cased(std::string_view text) const {
   return result;
 }
 
-std::unique_ptr<TControlHandle> TEdit::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

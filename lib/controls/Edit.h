@@ -52,7 +52,6 @@ class TEdit : public TWinControl {
   void NaturalHeight(int32_t height);
 
  protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
   // Text changes notify OnChange, except those that reading a description makes: handlers
   // must not run on a form whose fields are not all set yet.
   void Change() {

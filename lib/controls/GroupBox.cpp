@@ -26,8 +26,4 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(false);
 }
 
-std::unique_ptr<TControlHandle> TGroupBox::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

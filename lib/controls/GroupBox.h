@@ -13,9 +13,6 @@ class TGroupBox : public TWinControl {
 
   const std::string& Caption() const { return Text(); }
   void SetCaption(std::string_view caption) { SetText(caption); }
-
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 };
 
 }  // namespace classlib

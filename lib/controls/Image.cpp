@@ -65,8 +65,4 @@ TImage::TPlace TImage::PicturePlace(int32_t width, int32_t height) const {
   return {int32_t(x), int32_t(y), int32_t(w), int32_t(h)};
 }
 
-std::unique_ptr<TControlHandle> TImage::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

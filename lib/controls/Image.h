@@ -41,9 +41,6 @@ class TImage : public TWinControl {
   };
   TPlace PicturePlace(int32_t width, int32_t height) const;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   std::vector<uint8_t> picture_;
   std::optional<TIconImage> image_;

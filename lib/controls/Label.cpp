@@ -33,8 +33,4 @@ void TLabel::NaturalSize(int32_t width, int32_t height) {
   SetBounds(Left(), Top(), keepsWidth ? Width() : width, keepsHeight ? Height() : height);
 }
 
-std::unique_ptr<TControlHandle> TLabel::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

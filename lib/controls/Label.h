@@ -23,9 +23,6 @@ class TLabel : public TWinControl {
   // The size the toolkit needs for the text, which an auto-sized label takes.
   void NaturalSize(int32_t width, int32_t height);
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   TAlignment alignment_ = taLeftJustify;
   bool wordWrap_ = false;

@@ -50,8 +50,4 @@ void TListBox::Picked(int32_t index) {
   onClick_(this);
 }
 
-std::unique_ptr<TControlHandle> TListBox::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

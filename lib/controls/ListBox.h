@@ -25,9 +25,6 @@ class TListBox : public TWinControl {
 
   void Loaded() override;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   static void ItemsChanged(TObject& listBox, const TStringsChange& change);
 

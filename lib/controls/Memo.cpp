@@ -49,8 +49,4 @@ void TMemo::TextEdited(std::string_view text) {
   edited_ = false;
 }
 
-std::unique_ptr<TControlHandle> TMemo::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

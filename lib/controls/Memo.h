@@ -31,9 +31,6 @@ class TMemo : public TWinControl {
   // The user changed the text in the widget.
   void TextEdited(std::string_view text);
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   static void LinesChanged(TObject& memo, const TStringsChange& change);
 

@@ -59,10 +59,6 @@ void TTabSheet::Loaded() {
   if (Width() > 0 && Height() > 0) SetDesignedClientSize(Width(), Height());
 }
 
-std::unique_ptr<TControlHandle> TTabSheet::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 std::vector<TTabSheet*> TPageControl::Pages() const {
   std::vector<TTabSheet*> pages;
   for (TControl* c : Controls())
@@ -111,10 +107,6 @@ void TPageControl::ControlRemoved(TControl& control) {
   const std::vector<TTabSheet*> pages = Pages();
   activePage_ = pages.empty() ? nullptr : pages.front();
   Changed(TControlAspect::State);
-}
-
-std::unique_ptr<TControlHandle> TPageControl::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
 }
 
 }  // namespace classlib

@@ -23,9 +23,6 @@ class TTabSheet : public TWinControl {
   int32_t PageIndex() const;
 
   void Loaded() override;
-
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 };
 
 // Pages on top of each other, one shown at a time, picked by their tabs. The pages are the
@@ -54,7 +51,6 @@ class TPageControl : public TWinControl {
   void Loaded() override;
 
  protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
   void ControlRemoved(TControl& control) override;
 
  private:

@@ -25,8 +25,4 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   SetTabStop(false);
 }
 
-std::unique_ptr<TControlHandle> TPanel::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

@@ -18,9 +18,6 @@ class TPanel : public TWinControl {
   TBevelCut BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TBevelCut v) { Assign(bevelOuter_, v, TControlAspect::Style); }
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   TBevelCut bevelOuter_ = bvRaised;
 };

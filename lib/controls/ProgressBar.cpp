@@ -32,8 +32,4 @@ double TProgressBar::Fraction() const {
   return std::clamp((double(position_) - min_) / (double(max_) - min_), 0.0, 1.0);
 }
 
-std::unique_ptr<TControlHandle> TProgressBar::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

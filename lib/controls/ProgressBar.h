@@ -25,9 +25,6 @@ class TProgressBar : public TWinControl {
   // How much of the bar is filled, from 0 to 1: Position beyond the range fills none or all.
   double Fraction() const;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   int32_t min_ = 0, max_ = 100, position_ = 0;
   TProgressBarOrientation orientation_ = pbHorizontal;

@@ -40,8 +40,4 @@ std::vector<TRadioButton*> TRadioButton::Siblings() const {
   return siblings;
 }
 
-std::unique_ptr<TControlHandle> TRadioButton::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

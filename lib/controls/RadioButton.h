@@ -14,9 +14,6 @@ class TRadioButton : public TToggleControl {
   void SetChecked(bool checked) override;
   // The other radio buttons of its group.
   std::vector<TRadioButton*> Siblings() const;
-
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
 };
 
 }  // namespace classlib

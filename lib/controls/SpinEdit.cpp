@@ -47,8 +47,4 @@ void TSpinEdit::Loaded() {
   SetValue(value_);
 }
 
-std::unique_ptr<TControlHandle> TSpinEdit::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

@@ -29,9 +29,6 @@ class TSpinEdit : public TWinControl {
 
   void Loaded() override;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   int32_t minValue_ = 0, maxValue_ = 0, value_ = 0, increment_ = 1;
   TNotifyEvent onChange_;

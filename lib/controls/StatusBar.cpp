@@ -74,8 +74,4 @@ void TStatusBar::SetSimpleText(std::string_view text) {
   Changed(TControlAspect::Text);
 }
 
-std::unique_ptr<TControlHandle> TStatusBar::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

@@ -60,9 +60,6 @@ class TStatusBar : public TWinControl {
   // A panel came, went or changed.
   void PanelsChanged() { Changed(TControlAspect::Items); }
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   std::string simpleText_;
   bool simplePanel_ = false;

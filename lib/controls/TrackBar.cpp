@@ -54,8 +54,4 @@ void TTrackBar::Loaded() {
   Clamp();
 }
 
-std::unique_ptr<TControlHandle> TTrackBar::CreateWidget(TWidgetSet& widgetSet) {
-  return widgetSet.CreateHandle(*this);
-}
-
 }  // namespace classlib

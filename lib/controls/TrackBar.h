@@ -30,9 +30,6 @@ class TTrackBar : public TWinControl {
 
   void Loaded() override;
 
- protected:
-  std::unique_ptr<TControlHandle> CreateWidget(TWidgetSet& widgetSet) override;
-
  private:
   void Clamp();
 

@@ -9,29 +9,11 @@
 #include <memory>
 #include <string_view>
 
+#include "controls/HandleRegistry.h"
 #include "controls/MessageKinds.h"
 
 namespace classlib {
 
-class TWinControl;
-class TCustomForm;
-class TButton;
-class TEdit;
-class TLabel;
-class TCheckBox;
-class TRadioButton;
-class TGroupBox;
-class TPanel;
-class TMemo;
-class TListBox;
-class TTrackBar;
-class TProgressBar;
-class TSpinEdit;
-class TComboBox;
-class TPageControl;
-class TTabSheet;
-class TStatusBar;
-class TImage;
 struct TIconImage;
 struct TStringsChange;
 struct TFileDialogRequest;
@@ -88,26 +70,13 @@ class TWindowIcon {
 
 class TWidgetSet {
  public:
+  // `handles`: the handle classes of the widget set, each registered for the controls it serves.
+  explicit TWidgetSet(const THandleRegistry& handles) : handles_(handles) {}
   virtual ~TWidgetSet() = default;
 
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TButton& button) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TLabel& label) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TCheckBox& checkBox) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TRadioButton& radioButton) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TGroupBox& groupBox) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TPanel& panel) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TMemo& memo) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TPageControl& pageControl) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TTabSheet& tabSheet) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TStatusBar& statusBar) = 0;
-  virtual std::unique_ptr<TControlHandle> CreateHandle(TImage& image) = 0;
+  // The handle of `control`, made by the handle class registered with this widget set for its
+  // class or its nearest ancestor; null when there is none (the control is then plain data).
+  std::unique_ptr<TControlHandle> CreateHandle(TWinControl& control);
 
   // Dispatches every pending event without blocking, until none is pending or `stop` is set: a
   // source that is always ready (a busy timer, the toolkit's idle work on a long text) cannot
@@ -130,6 +99,9 @@ class TWidgetSet {
   virtual std::unique_ptr<TMenuHandle> CreateMenuHandle(TMenu& menu, bool bar) = 0;
   // The toolkit's modal file chooser, for reading or for writing, as the request says.
   virtual TFileDialogAnswer ShowFileDialog(const TFileDialogRequest& request) = 0;
+
+ private:
+  const THandleRegistry& handles_;
 };
 
 // The widget set in use, or null.

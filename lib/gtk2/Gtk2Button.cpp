@@ -1,8 +1,13 @@
 #include "gtk2/Gtk2Button.h"
 
 #include "gtk2/Gtk2Colors.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2ButtonHandle, TButton> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
     : TGtk2ControlHandle(button, gtk_event_box_new(), gtk_button_new()),

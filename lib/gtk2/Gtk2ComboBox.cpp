@@ -1,8 +1,14 @@
 #include "gtk2/Gtk2ComboBox.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 #include <string>
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2ComboBoxHandle, TComboBox> kHandle(Gtk2Handles());
+}  // namespace
 
 namespace {
 GtkListStore* NewStore() {

@@ -10,11 +10,16 @@
 #include "gtk2/Gtk2Colors.h"
 #include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2Menu.h"
+#include "gtk2/Gtk2WidgetSet.h"
 #include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/TransientParent.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2FormHandle, TCustomForm> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
     : form_(form),

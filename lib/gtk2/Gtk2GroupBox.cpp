@@ -1,6 +1,12 @@
 #include "gtk2/Gtk2GroupBox.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2GroupBoxHandle, TGroupBox> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2GroupBoxHandle::TGtk2GroupBoxHandle(TGroupBox& groupBox)
     : TGtk2ContainerHandle(groupBox, gtk_frame_new(nullptr)),

@@ -1,8 +1,13 @@
 #include "gtk2/Gtk2Image.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
 #include "gtk2/Gtk2WindowIcon.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2ImageHandle, TImage> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2ImageHandle::TGtk2ImageHandle(TImage& image)
     : TGtk2ControlHandle(image, gtk_event_box_new(), nullptr),

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "gtk2/Gtk2Colors.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2LabelHandle, TLabel> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2LabelHandle::TGtk2LabelHandle(TLabel& label)
     : TGtk2ControlHandle(label, gtk_label_new(nullptr), nullptr), label_(label), gtkLabel_(outer_) {

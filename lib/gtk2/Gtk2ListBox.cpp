@@ -1,8 +1,13 @@
 #include "gtk2/Gtk2ListBox.h"
 
 #include "gtk2/Gtk2Colors.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2ListBoxHandle, TListBox> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2ListBoxHandle::TGtk2ListBoxHandle(TListBox& listBox)
     : TGtk2ControlHandle(listBox, gtk_scrolled_window_new(nullptr, nullptr), gtk_tree_view_new()),

@@ -1,8 +1,13 @@
 #include "gtk2/Gtk2Memo.h"
 
 #include "gtk2/Gtk2Colors.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2MemoHandle, TMemo> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2MemoHandle::TGtk2MemoHandle(TMemo& memo)
     : TGtk2ControlHandle(memo, gtk_scrolled_window_new(nullptr, nullptr), gtk_text_view_new()),

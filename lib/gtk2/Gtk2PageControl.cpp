@@ -1,8 +1,14 @@
 #include "gtk2/Gtk2PageControl.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2PageControlHandle, TPageControl> kPageControlHandle(Gtk2Handles());
+const THandleRegistration<TGtk2TabSheetHandle, TTabSheet> kTabSheetHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2PageControlHandle::TGtk2PageControlHandle(TPageControl& pageControl)
     : TGtk2ControlHandle(pageControl, gtk_notebook_new(), nullptr),

@@ -1,8 +1,14 @@
 #include "gtk2/Gtk2Panel.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 #include <algorithm>
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2PanelHandle, TPanel> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2PanelHandle::TGtk2PanelHandle(TPanel& panel)
     : TGtk2ContainerHandle(panel, gtk_frame_new(nullptr)),

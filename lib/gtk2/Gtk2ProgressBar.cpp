@@ -1,8 +1,14 @@
 #include "gtk2/Gtk2ProgressBar.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 #include <algorithm>
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2ProgressBarHandle, TProgressBar> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2ProgressBarHandle::TGtk2ProgressBarHandle(TProgressBar& progressBar)
     : TGtk2ControlHandle(progressBar, gtk_progress_bar_new(), nullptr), progressBar_(progressBar) {}

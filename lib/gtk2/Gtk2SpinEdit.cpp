@@ -4,8 +4,13 @@
 #include <cstdint>
 
 #include "gtk2/Gtk2Colors.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2SpinEditHandle, TSpinEdit> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2SpinEditHandle::TGtk2SpinEditHandle(TSpinEdit& spinEdit)
     : TGtk2ControlHandle(spinEdit, gtk_spin_button_new_with_range(0, 1, 1), nullptr),

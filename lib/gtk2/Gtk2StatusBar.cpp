@@ -1,6 +1,12 @@
 #include "gtk2/Gtk2StatusBar.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2StatusBarHandle, TStatusBar> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2StatusBarHandle::TGtk2StatusBarHandle(TStatusBar& statusBar)
     : TGtk2ControlHandle(statusBar, gtk_statusbar_new(), nullptr),

@@ -1,8 +1,14 @@
 #include "gtk2/Gtk2Toggle.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
 #include "gtk2/WidgetSetCast.h"
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2CheckBoxHandle, TCheckBox> kCheckBoxHandle(Gtk2Handles());
+const THandleRegistration<TGtk2RadioButtonHandle, TRadioButton> kRadioButtonHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2ToggleHandle::TGtk2ToggleHandle(TToggleControl& control, GtkWidget* button)
     : TGtk2ControlHandle(control, button, nullptr),

@@ -1,9 +1,15 @@
 #include "gtk2/Gtk2TrackBar.h"
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace classlib {
+
+namespace {
+const THandleRegistration<TGtk2TrackBarHandle, TTrackBar> kHandle(Gtk2Handles());
+}  // namespace
 
 TGtk2TrackBarHandle::TGtk2TrackBarHandle(TTrackBar& trackBar)
     : TGtk2ControlHandle(trackBar, gtk_hscale_new_with_range(0, 10, 1), nullptr),

@@ -14,23 +14,7 @@
 #include "base/DebugLog.h"
 #include "controls/Button.h"
 #include "gtk2/DisplayLoss.h"
-#include "gtk2/Gtk2Button.h"
-#include "gtk2/Gtk2ComboBox.h"
-#include "gtk2/Gtk2Edit.h"
-#include "gtk2/Gtk2Form.h"
-#include "gtk2/Gtk2GroupBox.h"
-#include "gtk2/Gtk2Image.h"
-#include "gtk2/Gtk2Label.h"
-#include "gtk2/Gtk2ListBox.h"
-#include "gtk2/Gtk2Memo.h"
 #include "gtk2/Gtk2Menu.h"
-#include "gtk2/Gtk2PageControl.h"
-#include "gtk2/Gtk2Panel.h"
-#include "gtk2/Gtk2ProgressBar.h"
-#include "gtk2/Gtk2SpinEdit.h"
-#include "gtk2/Gtk2StatusBar.h"
-#include "gtk2/Gtk2Toggle.h"
-#include "gtk2/Gtk2TrackBar.h"
 #include "gtk2/Gtk2WindowIcon.h"
 #include "gtk2/TransientParent.h"
 
@@ -82,7 +66,13 @@ void OfferIdleCursorDefault() {
 
 }  // namespace
 
-TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile) {
+THandleRegistry& Gtk2Handles() {
+  static THandleRegistry handles;
+  return handles;
+}
+
+TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile)
+    : TWidgetSet(Gtk2Handles()) {
   gtk_set_locale();
   OfferIdleCursorDefault();
   gtk_init(argc, argv);
@@ -99,78 +89,6 @@ TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFil
 TGtk2WidgetSet::~TGtk2WidgetSet() {
   SetTransientOrder(true);
   g_log_remove_handler(nullptr, logHandler_);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TCustomForm& form) {
-  return std::make_unique<TGtk2FormHandle>(form);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TButton& button) {
-  return std::make_unique<TGtk2ButtonHandle>(button);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TEdit& edit) {
-  return std::make_unique<TGtk2EditHandle>(edit);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TLabel& label) {
-  return std::make_unique<TGtk2LabelHandle>(label);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TCheckBox& checkBox) {
-  return std::make_unique<TGtk2CheckBoxHandle>(checkBox);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TRadioButton& radioButton) {
-  return std::make_unique<TGtk2RadioButtonHandle>(radioButton);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TGroupBox& groupBox) {
-  return std::make_unique<TGtk2GroupBoxHandle>(groupBox);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TPanel& panel) {
-  return std::make_unique<TGtk2PanelHandle>(panel);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TMemo& memo) {
-  return std::make_unique<TGtk2MemoHandle>(memo);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TListBox& listBox) {
-  return std::make_unique<TGtk2ListBoxHandle>(listBox);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TTrackBar& trackBar) {
-  return std::make_unique<TGtk2TrackBarHandle>(trackBar);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TProgressBar& progressBar) {
-  return std::make_unique<TGtk2ProgressBarHandle>(progressBar);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TSpinEdit& spinEdit) {
-  return std::make_unique<TGtk2SpinEditHandle>(spinEdit);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TComboBox& comboBox) {
-  return std::make_unique<TGtk2ComboBoxHandle>(comboBox);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TPageControl& pageControl) {
-  return std::make_unique<TGtk2PageControlHandle>(pageControl);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TTabSheet& tabSheet) {
-  return std::make_unique<TGtk2TabSheetHandle>(tabSheet);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TStatusBar& statusBar) {
-  return std::make_unique<TGtk2StatusBarHandle>(statusBar);
-}
-
-std::unique_ptr<TControlHandle> TGtk2WidgetSet::CreateHandle(TImage& image) {
-  return std::make_unique<TGtk2ImageHandle>(image);
 }
 
 std::unique_ptr<TMenuHandle> TGtk2WidgetSet::CreateMenuHandle(TMenu& menu, bool bar) {

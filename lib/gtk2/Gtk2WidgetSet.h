@@ -6,6 +6,11 @@
 
 namespace classlib {
 
+// The handle classes of the GTK 2 widget set, each registered beside its own code for the
+// controls it serves:
+//   const THandleRegistration<TGtk2ButtonHandle, TButton> kHandle(Gtk2Handles());
+THandleRegistry& Gtk2Handles();
+
 // The GTK 2 widget set. Creating it initialises GTK with the process's arguments (GTK takes out
 // the options it knows and opens the display, or ends the process when it cannot), routes GLib's
 // messages to the debug log and applies the program's resource file, if it has one.
@@ -14,25 +19,6 @@ class TGtk2WidgetSet : public TWidgetSet {
   // `rcFile`: the GTK resource file to parse when it exists.
   TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile);
   ~TGtk2WidgetSet() override;
-
-  std::unique_ptr<TControlHandle> CreateHandle(TCustomForm& form) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TButton& button) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TEdit& edit) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TLabel& label) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TCheckBox& checkBox) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TRadioButton& radioButton) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TGroupBox& groupBox) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TPanel& panel) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TMemo& memo) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TListBox& listBox) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TTrackBar& trackBar) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TProgressBar& progressBar) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TSpinEdit& spinEdit) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TComboBox& comboBox) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TPageControl& pageControl) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TTabSheet& tabSheet) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TStatusBar& statusBar) override;
-  std::unique_ptr<TControlHandle> CreateHandle(TImage& image) override;
 
   void ProcessPendingEvents(const bool& stop) override;
   void WaitForEvent() override;

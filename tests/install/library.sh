@@ -255,7 +255,9 @@ case_example_with_make() {
 case_example_with_meson() {
   local KEPT again=()
   kept_dir
-  [ -f "$KEPT/tree/build.ninja" ] && again=(--reconfigure)
+  # A tree kept from a run before is set up again from nothing: Meson keeps what pkg-config told
+  # it on a reconfigure, and the installed package may have changed.
+  [ -f "$KEPT/tree/build.ninja" ] && again=(--wipe)
   CXX=clang++ meson setup "${again[@]}" "$KEPT/tree" "$source/examples/tally" -Dwarning_level=3 \
     -Dwerror=true >"$CASE_DIR/configure.log" 2>&1
   check "the example configures with Meson" $? "$(tail -5 "$CASE_DIR/configure.log")"
@@ -330,7 +332,7 @@ case_three_forms() {
     >"$CASE_DIR/make.log" 2>&1
   check "... with make and pkg-config" $? "$(tail -5 "$CASE_DIR/make.log")"
   forms_work "$KEPT/make/forms" make
-  [ -f "$KEPT/meson/build.ninja" ] && again=(--reconfigure)
+  [ -f "$KEPT/meson/build.ninja" ] && again=(--wipe)  # (as for the example above)
   meson setup "${again[@]}" "$KEPT/meson" "$source/tests/install/forms" -Dwarning_level=3 \
     -Dwerror=true >"$CASE_DIR/meson.log" 2>&1 && meson compile -C "$KEPT/meson" >>"$CASE_DIR/meson.log" 2>&1
   check "... and with Meson" $? "$(tail -5 "$CASE_DIR/meson.log")"

@@ -1,0 +1,62 @@
+// A widget set's handle classes, found by the class of control each serves: a control takes the
+// handle registered for its own class, else for its nearest ancestor's, else none.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/RadioButton.h"
+#include "controls/ToggleControl.h"
+#include "controls/WidgetSet.h"
+
+namespace classlib {
+namespace {
+
+// A handle that tells which class it was made as, and for which control.
+struct TTaggedHandle : TControlHandle {
+  TTaggedHandle(const char* tag, TWinControl& control) : tag(tag), control(&control) {}
+  void Update(TControlAspect) override {}
+  void SetFocus() override {}
+  const char* tag;
+  TWinControl* control;
+};
+template <const char* Tag, class Control>
+struct TTagged : TTaggedHandle {
+  explicit TTagged(Control& control) : TTaggedHandle(Tag, control) {}
+};
+constexpr char kToggle[] = "toggle", kCheckBox[] = "check box", kLater[] = "later";
+
+const char* MadeFor(const THandleRegistry& handles, TWinControl& control) {
+  THandleMaker make = handles.Find(control.ClassType());
+  if (!make) return nullptr;
+  std::unique_ptr<TControlHandle> handle = make(control);
+  auto& tagged = static_cast<TTaggedHandle&>(*handle);
+  EXPECT_EQ(tagged.control, &control);
+  return tagged.tag;
+}
+
+TEST(HandleRegistry, AControlTakesTheHandleOfItsClassOrElseOfItsNearestAncestor) {
+  THandleRegistry handles;
+  THandleRegistration<TTagged<kToggle, TToggleControl>, TToggleControl> toggles(handles);
+  THandleRegistration<TTagged<kCheckBox, TCheckBox>, TCheckBox> checkBoxes(handles);
+  TCheckBox checkBox(nullptr);
+  TRadioButton radioButton(nullptr);
+  TButton button(nullptr);
+  EXPECT_STREQ(MadeFor(handles, checkBox), kCheckBox);
+  EXPECT_STREQ(MadeFor(handles, radioButton), kToggle);
+  EXPECT_EQ(MadeFor(handles, button), nullptr) << "no handle is registered for TButton or above";
+  EXPECT_EQ(handles.Find(TWinControl::classInfo), nullptr);
+}
+
+TEST(HandleRegistry, ALaterRegistrationForAClassTakesThePlaceOfTheFirst) {
+  THandleRegistry handles;
+  THandleRegistration<TTagged<kCheckBox, TCheckBox>, TCheckBox> first(handles);
+  THandleRegistration<TTagged<kLater, TCheckBox>, TCheckBox> later(handles);
+  TCheckBox checkBox(nullptr);
+  EXPECT_STREQ(MadeFor(handles, checkBox), kLater);
+}
+
+}  // namespace
+}  // namespace classlib
