@@ -153,11 +153,18 @@ function(classlib_add_forms TARGET)
     endforeach()
     set(checking "")
     set(program_texts "")
+    set(handles "")
     if(check)
       # Every text of the target, from all its calls, is one of the program's descriptions:
       # the check of each knows the others' form classes.
       set(program_texts "$<TARGET_PROPERTY:${TARGET},CLASSLIB_FORM_TEXTS>")
-      set(checking COMMAND ${check} ${source} --with ${program_texts})
+      set(handles_option "")
+      if(FORMS_FIXED)
+        # The program links the classes its texts name: the check names their handles.
+        set(handles ${dir}/${class}.handles.cpp)
+        set(handles_option --handles ${handles})
+      endif()
+      set(checking COMMAND ${check} ${source} ${handles_option} --with ${program_texts})
     endif()
     add_custom_command(
       OUTPUT ${dir}/${class}.form.h
@@ -166,7 +173,7 @@ function(classlib_add_forms TARGET)
       COMMENT "Writing the bindings of the form text ${text}"
       VERBATIM)
     add_custom_command(
-      OUTPUT ${dir}/${class}.description.cpp
+      OUTPUT ${dir}/${class}.description.cpp ${handles}
       ${checking}
       COMMAND ${CLASSLIB_FORMC} source ${source} -o ${dir}/${class}.description.cpp
       DEPENDS ${source} ${named} ${program_texts} ${CLASSLIB_FORMC} ${check}
@@ -174,7 +181,7 @@ function(classlib_add_forms TARGET)
       COMMAND_EXPAND_LISTS
       VERBATIM)
     list(APPEND headers ${dir}/${class}.form.h)
-    list(APPEND sources ${dir}/${class}.description.cpp)
+    list(APPEND sources ${dir}/${class}.description.cpp ${handles})
   endforeach()
   set_property(TARGET ${TARGET} PROPERTY CLASSLIB_FORM_TEXTS "${described}")
   # The bindings are made before anything of the classes compiles, whatever the generator.
@@ -186,6 +193,11 @@ function(classlib_add_forms TARGET)
   add_dependencies(${bound} ${bindings_target})
   target_include_directories(${bound} PUBLIC ${dir})
   target_sources(${TARGET} PRIVATE ${sources})
+  # A fixed program with its own classes links only the classes its texts name, with the
+  # handles its form check named; the others link the library whole, for texts read at run time.
+  if(FORMS_FIXED AND FORMS_CLASSES)
+    set_property(TARGET ${TARGET} PROPERTY CLASSLIB_NAMED_CLASSES ON)
+  endif()
   # With CLASSLIB_LIVE_FORMS=1 in its environment, the program follows its form texts while it
   # runs; linked in whole by the symbol of its own, since nothing else names it.
   get_property(live TARGET ${TARGET} PROPERTY CLASSLIB_LIVE_FORMS_LINKED)

@@ -25,6 +25,7 @@ inline constexpr const char* ListIndexError = "List index out of bounds (%s)";
 inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* CannotShowModal = "Cannot make a visible window modal";
 inline constexpr const char* ModalNeedsWidgetSet = "A modal window needs a widget set";
+inline constexpr const char* HandleNotLinked = "Control class %s has no handle in this program";
 inline constexpr const char* InvalidPicture =
     "The picture is not a PNG image of at most 1024 by 1024 pixels";
 inline constexpr const char* ExceptionReport =

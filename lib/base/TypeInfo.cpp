@@ -62,4 +62,10 @@ bool TClassInfo::SkipsProperty(std::string_view name) const {
   return false;
 }
 
+const TClassInfo* TClassInfo::HandleClass() const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    if (c->ownHandle) return c;
+  return nullptr;
+}
+
 }  // namespace classlib

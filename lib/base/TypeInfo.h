@@ -169,6 +169,10 @@ struct TClassInfo {
   // Property names that descriptions of older versions store for objects of this class and
   // that the reader passes over.
   std::span<const std::string_view> skippedProperties = {};
+  // Whether widget sets show the controls of this class with a handle of their own (a button, a
+  // field), which they register for it; controls of a class without one are shown by the
+  // handle of its nearest ancestor that has one (a program's own kind of button), or not at all.
+  bool ownHandle = false;
 
   bool InheritsFrom(const TClassInfo& ancestor) const;
   const TPropInfo* FindProperty(std::string_view name) const;
@@ -178,6 +182,8 @@ struct TClassInfo {
   const TClassInfo* FindFieldClass(std::string_view className) const;
   // Whether the class or an ancestor passes over stored properties named `name`.
   bool SkipsProperty(std::string_view name) const;
+  // The class or nearest ancestor whose controls have a handle of their own; null when none has.
+  const TClassInfo* HandleClass() const;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -29,7 +29,8 @@ const TIntegerConstantsRegistration kModalResultNames(kModalResults);
 constinit const TClassInfo TButton::classInfo{.name = "TButton",
                                               .parent = &TWinControl::classInfo,
                                               .create = CreatorOf<TButton>(),
-                                              .properties = kPublished};
+                                              .properties = kPublished,
+                                              .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TButton::classInfo);
 }  // namespace

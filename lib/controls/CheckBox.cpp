@@ -15,7 +15,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TCheckBox::classInfo{.name = "TCheckBox",
                                                 .parent = &TToggleControl::classInfo,
                                                 .create = CreatorOf<TCheckBox>(),
-                                                .properties = kPublished};
+                                                .properties = kPublished,
+                                                .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TCheckBox::classInfo);
 }  // namespace

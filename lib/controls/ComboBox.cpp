@@ -19,7 +19,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TComboBox::classInfo{.name = "TComboBox",
                                                 .parent = &TWinControl::classInfo,
                                                 .create = CreatorOf<TComboBox>(),
-                                                .properties = kPublished};
+                                                .properties = kPublished,
+                                                .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TComboBox::classInfo);
 }  // namespace

@@ -41,8 +41,10 @@ constexpr std::string_view kSkipped[] = {"OldCreateOrder", "TextHeight", "Scaled
 TFormHost* host = nullptr;
 }  // namespace
 
-constinit const TClassInfo TCustomForm::classInfo{
-    .name = "TCustomForm", .parent = &TWinControl::classInfo, .properties = kPublished};
+constinit const TClassInfo TCustomForm::classInfo{.name = "TCustomForm",
+                                                  .parent = &TWinControl::classInfo,
+                                                  .properties = kPublished,
+                                                  .ownHandle = true};
 constinit const TClassInfo TForm::classInfo{.name = "TForm",
                                             .parent = &TCustomForm::classInfo,
                                             .create = CreatorOf<TForm>(),

@@ -28,7 +28,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TEdit::classInfo{.name = "TEdit",
                                             .parent = &TWinControl::classInfo,
                                             .create = CreatorOf<TEdit>(),
-                                            .properties = kPublished};
+                                            .properties = kPublished,
+                                            .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TEdit::classInfo);
 }  // namespace

@@ -16,7 +16,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TGroupBox::classInfo{.name = "TGroupBox",
                                                 .parent = &TWinControl::classInfo,
                                                 .create = CreatorOf<TGroupBox>(),
-                                                .properties = kPublished};
+                                                .properties = kPublished,
+                                                .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TGroupBox::classInfo);
 }  // namespace

@@ -21,4 +21,10 @@ THandleMaker THandleRegistry::Find(const TClassInfo& cls) const {
   return nullptr;
 }
 
+std::vector<const TClassInfo*> THandleRegistry::Classes() const {
+  std::vector<const TClassInfo*> classes;
+  for (const auto& [controlClass, make] : makers_) classes.push_back(controlClass);
+  return classes;
+}
+
 }  // namespace classlib

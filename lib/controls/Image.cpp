@@ -21,7 +21,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TImage::classInfo{.name = "TImage",
                                              .parent = &TWinControl::classInfo,
                                              .create = CreatorOf<TImage>(),
-                                             .properties = kPublished};
+                                             .properties = kPublished,
+                                             .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TImage::classInfo);
 }  // namespace

@@ -15,7 +15,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TLabel::classInfo{.name = "TLabel",
                                              .parent = &TWinControl::classInfo,
                                              .create = CreatorOf<TLabel>(),
-                                             .properties = kPublished};
+                                             .properties = kPublished,
+                                             .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TLabel::classInfo);
 }  // namespace

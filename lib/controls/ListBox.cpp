@@ -16,7 +16,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TListBox::classInfo{.name = "TListBox",
                                                .parent = &TWinControl::classInfo,
                                                .create = CreatorOf<TListBox>(),
-                                               .properties = kPublished};
+                                               .properties = kPublished,
+                                               .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TListBox::classInfo);
 }  // namespace

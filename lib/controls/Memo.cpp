@@ -16,7 +16,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TMemo::classInfo{.name = "TMemo",
                                             .parent = &TWinControl::classInfo,
                                             .create = CreatorOf<TMemo>(),
-                                            .properties = kPublished};
+                                            .properties = kPublished,
+                                            .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TMemo::classInfo);
 }  // namespace

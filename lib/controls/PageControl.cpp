@@ -23,11 +23,13 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TTabSheet::classInfo{.name = "TTabSheet",
                                                 .parent = &TWinControl::classInfo,
                                                 .create = CreatorOf<TTabSheet>(),
-                                                .properties = kSheetPublished};
+                                                .properties = kSheetPublished,
+                                                .ownHandle = true};
 constinit const TClassInfo TPageControl::classInfo{.name = "TPageControl",
                                                    .parent = &TWinControl::classInfo,
                                                    .create = CreatorOf<TPageControl>(),
-                                                   .properties = kPublished};
+                                                   .properties = kPublished,
+                                                   .ownHandle = true};
 namespace {
 const TClassRegistration kSheetRegistration(TTabSheet::classInfo);
 const TClassRegistration kRegistration(TPageControl::classInfo);

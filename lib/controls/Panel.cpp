@@ -15,7 +15,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TPanel::classInfo{.name = "TPanel",
                                              .parent = &TWinControl::classInfo,
                                              .create = CreatorOf<TPanel>(),
-                                             .properties = kPublished};
+                                             .properties = kPublished,
+                                             .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TPanel::classInfo);
 }  // namespace

@@ -18,7 +18,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TProgressBar::classInfo{.name = "TProgressBar",
                                                    .parent = &TWinControl::classInfo,
                                                    .create = CreatorOf<TProgressBar>(),
-                                                   .properties = kPublished};
+                                                   .properties = kPublished,
+                                                   .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TProgressBar::classInfo);
 }  // namespace

@@ -18,7 +18,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TRadioButton::classInfo{.name = "TRadioButton",
                                                    .parent = &TToggleControl::classInfo,
                                                    .create = CreatorOf<TRadioButton>(),
-                                                   .properties = kPublished};
+                                                   .properties = kPublished,
+                                                   .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TRadioButton::classInfo);
 }  // namespace

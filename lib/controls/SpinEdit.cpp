@@ -18,7 +18,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TSpinEdit::classInfo{.name = "TSpinEdit",
                                                 .parent = &TWinControl::classInfo,
                                                 .create = CreatorOf<TSpinEdit>(),
-                                                .properties = kPublished};
+                                                .properties = kPublished,
+                                                .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TSpinEdit::classInfo);
 }  // namespace

@@ -27,7 +27,8 @@ constinit const TClassInfo TStatusPanels::classInfo{.name = "TStatusPanels",
 constinit const TClassInfo TStatusBar::classInfo{.name = "TStatusBar",
                                                  .parent = &TWinControl::classInfo,
                                                  .create = CreatorOf<TStatusBar>(),
-                                                 .properties = kPublished};
+                                                 .properties = kPublished,
+                                                 .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TStatusBar::classInfo);
 }  // namespace

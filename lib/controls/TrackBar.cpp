@@ -21,7 +21,8 @@ constexpr TPropInfo kPublished[] = {
 constinit const TClassInfo TTrackBar::classInfo{.name = "TTrackBar",
                                                 .parent = &TWinControl::classInfo,
                                                 .create = CreatorOf<TTrackBar>(),
-                                                .properties = kPublished};
+                                                .properties = kPublished,
+                                                .ownHandle = true};
 namespace {
 const TClassRegistration kRegistration(TTrackBar::classInfo);
 }  // namespace

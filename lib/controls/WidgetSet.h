@@ -75,7 +75,9 @@ class TWidgetSet {
   virtual ~TWidgetSet() = default;
 
   // The handle of `control`, made by the handle class registered with this widget set for its
-  // class or its nearest ancestor; null when there is none (the control is then plain data).
+  // class or its nearest ancestor; null for a class whose controls have none (plain data).
+  // Raises EComponentError when the class's controls have a handle (TClassInfo::HandleClass)
+  // that the program was linked without.
   std::unique_ptr<TControlHandle> CreateHandle(TWinControl& control);
 
   // Dispatches every pending event without blocking, until none is pending or `stop` is set: a

@@ -1,7 +1,7 @@
 // The main of a program's form check: linked with the program's own form and control classes
 // (each form class registered with a TFormClassRegistration), it checks form texts as reading
 // them into those classes would, with no display and no toolkit:
-//   PROGRAM_formcheck FORM.txt... [--with OTHER.txt...]
+//   PROGRAM_formcheck FORM.txt... [--handles OUT.cpp] [--with OTHER.txt...]
 // Each text is the description of the form class its file is named after (TForm1.txt: TForm1).
 // The texts are the program's descriptions while they are checked, so that a form class
 // derived from another reads its ancestor's description first, as it does in the program. The
@@ -9,8 +9,12 @@
 // their own checks, so that a build that checks each text on its own still knows every form
 // class that has a text.
 // Every fault is printed as "FORM.txt:LINE:COLUMN: message", in text order, with status 1; a
-// file that cannot be read gives status 2. The build runs it on every form text of a program
-// before it embeds them (classlib_add_forms ... CLASSES).
+// file that cannot be read or written gives status 2. The build runs it on every form text of a
+// program before it embeds them (classlib_add_forms ... CLASSES). With --handles, texts without
+// a fault also give OUT.cpp: the source that brings into the program the handles that show what
+// the texts name, for a program that links only those classes (classlib_add_forms ... FIXED).
+
+#include <glib.h>
 
 #include <iostream>
 #include <string>
@@ -24,14 +28,29 @@
 #include "base/Messages.h"
 #include "embedded/Resources.h"
 #include "formcheck/DescriptionCheck.h"
+#include "formcheck/HandleLinks.h"
 #include "formcheck/Reporter.h"
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::string_view(argv[1]) == "--with") {
+  // --handles OUT.cpp, before --with, is taken out of the arguments.
+  const char* handlesOut = nullptr;
+  bool usage = false;
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--with"; ++i)
+    if (std::string_view(argv[i]) == "--handles") {
+      if (i + 1 == argc || std::string_view(argv[i + 1]) == "--with") {
+        usage = true;
+        break;
+      }
+      handlesOut = argv[i + 1];
+      for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+      argc -= 2;
+      break;
+    }
+  if (usage || argc < 2 || std::string_view(argv[1]) == "--with") {
     std::cerr << "usage: " << (argc ? argv[0] : "formcheck")
-              << " FORM.txt... [--with OTHER.txt...]\n";
+              << " FORM.txt... [--handles OUT.cpp] [--with OTHER.txt...]\n";
     return 2;
   }
   classlib::TReporter report(argv[0]);
@@ -104,5 +123,22 @@ int main(int argc, char** argv) {
     if (status == 0) status = 1;
   }
   classlib::SetResources(nullptr);
+  if (handlesOut && status == 0) {
+    std::vector<const classlib::TClassInfo*> forms;
+    std::string names;
+    for (int i = 1; i < argc; ++i) {
+      const std::string name = classlib::FormClassOfText(argv[i]);
+      if (const classlib::TClassInfo* form = classlib::FindFormClass(name)) forms.push_back(form);
+      names.append(names.empty() ? "" : ", ").append(argv[i]);
+    }
+    const std::string source = classlib::HandleLinksSource(forms, names);
+    GError* error = nullptr;
+    if (!g_file_set_contents(handlesOut, source.data(), gssize(source.size()), &error)) {
+      report.Say(
+          std::string("cannot write ").append(handlesOut).append(": ").append(error->message));
+      g_error_free(error);
+      status = 2;
+    }
+  }
   return status;
 }

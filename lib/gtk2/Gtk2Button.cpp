@@ -5,9 +5,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2ButtonHandle, TButton> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ButtonHandle, TButton)
 
 TGtk2ButtonHandle::TGtk2ButtonHandle(TButton& button)
     : TGtk2ControlHandle(button, gtk_event_box_new(), gtk_button_new()),

@@ -1,14 +1,12 @@
 #include "gtk2/Gtk2ComboBox.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-
 #include <string>
+
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2ComboBoxHandle, TComboBox> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ComboBoxHandle, TComboBox)
 
 namespace {
 GtkListStore* NewStore() {

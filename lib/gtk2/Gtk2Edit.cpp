@@ -8,9 +8,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2EditHandle, TEdit> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2EditHandle, TEdit)
 
 TGtk2EditHandle::TGtk2EditHandle(TEdit& edit)
     : TGtk2ControlHandle(edit, gtk_entry_new(), nullptr), edit_(edit), entry_(GTK_ENTRY(outer_)) {

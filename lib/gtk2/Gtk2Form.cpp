@@ -17,9 +17,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2FormHandle, TCustomForm> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2FormHandle, TCustomForm)
 
 TGtk2FormHandle::TGtk2FormHandle(TCustomForm& form)
     : form_(form),

@@ -4,9 +4,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2GroupBoxHandle, TGroupBox> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2GroupBoxHandle, TGroupBox)
 
 TGtk2GroupBoxHandle::TGtk2GroupBoxHandle(TGroupBox& groupBox)
     : TGtk2ContainerHandle(groupBox, gtk_frame_new(nullptr)),

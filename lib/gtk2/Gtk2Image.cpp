@@ -5,9 +5,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2ImageHandle, TImage> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ImageHandle, TImage)
 
 TGtk2ImageHandle::TGtk2ImageHandle(TImage& image)
     : TGtk2ControlHandle(image, gtk_event_box_new(), nullptr),

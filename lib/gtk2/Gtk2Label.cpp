@@ -7,9 +7,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2LabelHandle, TLabel> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2LabelHandle, TLabel)
 
 TGtk2LabelHandle::TGtk2LabelHandle(TLabel& label)
     : TGtk2ControlHandle(label, gtk_label_new(nullptr), nullptr), label_(label), gtkLabel_(outer_) {

@@ -5,9 +5,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2ListBoxHandle, TListBox> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ListBoxHandle, TListBox)
 
 TGtk2ListBoxHandle::TGtk2ListBoxHandle(TListBox& listBox)
     : TGtk2ControlHandle(listBox, gtk_scrolled_window_new(nullptr, nullptr), gtk_tree_view_new()),

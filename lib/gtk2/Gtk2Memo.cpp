@@ -5,9 +5,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2MemoHandle, TMemo> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2MemoHandle, TMemo)
 
 TGtk2MemoHandle::TGtk2MemoHandle(TMemo& memo)
     : TGtk2ControlHandle(memo, gtk_scrolled_window_new(nullptr, nullptr), gtk_text_view_new()),

@@ -5,10 +5,8 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2PageControlHandle, TPageControl> kPageControlHandle(Gtk2Handles());
-const THandleRegistration<TGtk2TabSheetHandle, TTabSheet> kTabSheetHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2PageControlHandle, TPageControl)
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2TabSheetHandle, TTabSheet)
 
 TGtk2PageControlHandle::TGtk2PageControlHandle(TPageControl& pageControl)
     : TGtk2ControlHandle(pageControl, gtk_notebook_new(), nullptr),

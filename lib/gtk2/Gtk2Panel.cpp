@@ -1,14 +1,12 @@
 #include "gtk2/Gtk2Panel.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-
 #include <algorithm>
+
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2PanelHandle, TPanel> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2PanelHandle, TPanel)
 
 TGtk2PanelHandle::TGtk2PanelHandle(TPanel& panel)
     : TGtk2ContainerHandle(panel, gtk_frame_new(nullptr)),

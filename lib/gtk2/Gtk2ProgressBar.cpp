@@ -1,14 +1,12 @@
 #include "gtk2/Gtk2ProgressBar.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-
 #include <algorithm>
+
+#include "gtk2/Gtk2WidgetSet.h"
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2ProgressBarHandle, TProgressBar> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ProgressBarHandle, TProgressBar)
 
 TGtk2ProgressBarHandle::TGtk2ProgressBarHandle(TProgressBar& progressBar)
     : TGtk2ControlHandle(progressBar, gtk_progress_bar_new(), nullptr), progressBar_(progressBar) {}

@@ -8,9 +8,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2SpinEditHandle, TSpinEdit> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2SpinEditHandle, TSpinEdit)
 
 TGtk2SpinEditHandle::TGtk2SpinEditHandle(TSpinEdit& spinEdit)
     : TGtk2ControlHandle(spinEdit, gtk_spin_button_new_with_range(0, 1, 1), nullptr),

@@ -4,9 +4,7 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2StatusBarHandle, TStatusBar> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2StatusBarHandle, TStatusBar)
 
 TGtk2StatusBarHandle::TGtk2StatusBarHandle(TStatusBar& statusBar)
     : TGtk2ControlHandle(statusBar, gtk_statusbar_new(), nullptr),

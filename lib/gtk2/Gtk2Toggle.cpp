@@ -5,10 +5,8 @@
 
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2CheckBoxHandle, TCheckBox> kCheckBoxHandle(Gtk2Handles());
-const THandleRegistration<TGtk2RadioButtonHandle, TRadioButton> kRadioButtonHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2CheckBoxHandle, TCheckBox)
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2RadioButtonHandle, TRadioButton)
 
 TGtk2ToggleHandle::TGtk2ToggleHandle(TToggleControl& control, GtkWidget* button)
     : TGtk2ControlHandle(control, button, nullptr),

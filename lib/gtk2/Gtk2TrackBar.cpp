@@ -1,15 +1,13 @@
 #include "gtk2/Gtk2TrackBar.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "gtk2/Gtk2WidgetSet.h"
+
 namespace classlib {
 
-namespace {
-const THandleRegistration<TGtk2TrackBarHandle, TTrackBar> kHandle(Gtk2Handles());
-}  // namespace
+CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2TrackBarHandle, TTrackBar)
 
 TGtk2TrackBarHandle::TGtk2TrackBarHandle(TTrackBar& trackBar)
     : TGtk2ControlHandle(trackBar, gtk_hscale_new_with_range(0, 10, 1), nullptr),

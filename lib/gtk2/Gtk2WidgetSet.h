@@ -8,7 +8,7 @@ namespace classlib {
 
 // The handle classes of the GTK 2 widget set, each registered beside its own code for the
 // controls it serves:
-//   const THandleRegistration<TGtk2ButtonHandle, TButton> kHandle(Gtk2Handles());
+//   CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ButtonHandle, TButton)
 THandleRegistry& Gtk2Handles();
 
 // The GTK 2 widget set. Creating it initialises GTK with the process's arguments (GTK takes out

@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "application/Application.h"
+#include "base/ClassRegistry.h"
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/CustomForm.h"
@@ -31,6 +32,7 @@
 #include "controls/TrackBar.h"
 #include "gtk2/Gtk2Container.h"
 #include "gtk2/Gtk2Form.h"
+#include "gtk2/Gtk2WidgetSet.h"
 
 using namespace classlib;
 
@@ -345,6 +347,21 @@ void AnswerWith(guint key, TSeenBox* seen) {
         return FALSE;
       },
       nullptr);
+}
+
+// The widget set has a handle for exactly the classes whose tables say that their controls have
+// one of their own: none is left without, and no handle serves a class that says otherwise.
+TEST(WidgetSetHandles, AreRegisteredForEveryClassWhoseControlsHaveTheirOwn) {
+  std::vector<std::string> said, registered;
+  std::vector<const TClassInfo*> classes(RegisteredClasses().begin(), RegisteredClasses().end());
+  classes.push_back(&TCustomForm::classInfo);  // the form classes' own, registered as none
+  for (const TClassInfo* cls : classes)
+    if (cls->ownHandle) said.emplace_back(cls->name);
+  for (const TClassInfo* cls : Gtk2Handles().Classes()) registered.emplace_back(cls->name);
+  std::ranges::sort(said);
+  std::ranges::sort(registered);
+  EXPECT_EQ(registered, said);
+  EXPECT_GE(said.size(), 18u);
 }
 
 TEST(MessageBoxes, AskWithTheButtonsGivenAndAnswerTheButtonPressed) {

@@ -226,6 +226,27 @@ case_example_with_cmake() {
   tally_works "$kept/$CASE/tally/tally" cmake
 }
 
+# Fixed (its text compiled in for good), the example links only the classes its text names and
+# the handles that show them: its own kind of button is shown by the library's button handle.
+case_example_fixed_links_the_classes_it_names() {
+  local KEPT tree
+  kept_dir
+  tree=$KEPT/fixed
+  cmake -S "$source/examples/tally" -B "$tree" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+    -DCMAKE_CXX_FLAGS="$warnings" -DTALLY_FIXED=ON >"$CASE_DIR/configure.log" 2>&1
+  check "the example configures fixed against the installed package" $? \
+    "$(tail -5 "$CASE_DIR/configure.log")"
+  cmake --build "$tree" >"$CASE_DIR/build.log" 2>&1
+  check "... and builds" $? "$(tail -5 "$CASE_DIR/build.log")"
+  expect_eq "... its form check naming the handles of the classes its text names" \
+    "$(grep -o 'classlib_handle_[A-Za-z]*,' "$tree/tally_forms/TTallyForm.handles.cpp" | tr '\n' ' ')" \
+    "classlib_handle_TButton, classlib_handle_TCustomForm, classlib_handle_TEdit, "
+  expect_eq "... and none of the classes it does not name in it" \
+    "$(nm -C "$tree/tally" | grep -c 'TMemo::\|TGtk2MemoHandle::\|TLiveForms')" 0
+  tally_works "$tree/tally" cmake-fixed
+}
+
 # The Makefile over pkg-config, from a folder of its own, in parallel.
 case_example_with_make() {
   local KEPT tree FLAGS

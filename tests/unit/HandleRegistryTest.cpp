@@ -5,8 +5,11 @@
 
 #include <memory>
 
+#include "base/Exceptions.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/FileDialogs.h"
+#include "controls/Menus.h"
 #include "controls/RadioButton.h"
 #include "controls/ToggleControl.h"
 #include "controls/WidgetSet.h"
@@ -56,6 +59,43 @@ TEST(HandleRegistry, ALaterRegistrationForAClassTakesThePlaceOfTheFirst) {
   THandleRegistration<TTagged<kLater, TCheckBox>, TCheckBox> later(handles);
   TCheckBox checkBox(nullptr);
   EXPECT_STREQ(MadeFor(handles, checkBox), kLater);
+}
+
+// A widget set of the handles given, with nothing on screen.
+class TFakeWidgetSet : public TWidgetSet {
+ public:
+  explicit TFakeWidgetSet(const THandleRegistry& handles) : TWidgetSet(handles) {}
+  void ProcessPendingEvents(const bool&) override {}
+  void WaitForEvent() override {}
+  TScreenInfo ScreenInfo() override { return {}; }
+  std::unique_ptr<TWindowIcon> CreateWindowIcon(const TIconImage&) override { return nullptr; }
+  TMessageBoxAnswer ShowErrorBox(std::string_view, std::string_view, bool) override {
+    return TMessageBoxAnswer::Ok;
+  }
+  int32_t ShowMessageBox(std::string_view, std::string_view, TMsgDlgType, TMsgDlgButtons) override {
+    return mrOk;
+  }
+  std::unique_ptr<TMenuHandle> CreateMenuHandle(TMenu&, bool) override { return nullptr; }
+  TFileDialogAnswer ShowFileDialog(const TFileDialogRequest&) override { return {}; }
+};
+
+// A program linked without the handle of a class its code makes controls of is told so, by
+// the class that would show them; a class whose controls have none of their own gets none.
+TEST(HandleRegistry, AControlWhoseHandleIsNotLinkedIsReportedByTheClassThatWouldShowIt) {
+  THandleRegistry handles;
+  THandleRegistration<TTagged<kToggle, TToggleControl>, TToggleControl> toggles(handles);
+  TFakeWidgetSet widgets(handles);
+  TCheckBox checkBox(nullptr);
+  EXPECT_NE(widgets.CreateHandle(checkBox), nullptr);
+  TButton button(nullptr);
+  try {
+    widgets.CreateHandle(button);
+    ADD_FAILURE() << "a button was given no handle without a word";
+  } catch (const EComponentError& e) {
+    EXPECT_EQ(e.Message(), "Control class TButton has no handle in this program");
+  }
+  TWinControl plain(nullptr);
+  EXPECT_EQ(widgets.CreateHandle(plain), nullptr);
 }
 
 }  // namespace
