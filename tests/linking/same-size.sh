@@ -6,7 +6,8 @@
 set -u
 here=$(dirname "$0")
 source "$here/../checks.sh"
-sizes() { size -A "$1" | awk '$1 ~ /^\.(text|rodata|data|data\.rel\.ro|bss|eh_frame)$/ { print $1, $2 }'; }
+# (Read-only data is left out: a sanitizer's tables name each program's own generated sources.)
+sizes() { size -A "$1" | awk '$1 ~ /^\.(text|data|data\.rel\.ro|bss|eh_frame)$/ { print $1, $2 }'; }
 expect_eq "code and data of hellopi with a control class more in the library" \
   "$(sizes "$2" | tr '\n' ' ')" "$(sizes "$1" | tr '\n' ' ')"
 expect_eq "... nothing of that class in it" "$(nm -C "$2" | grep -c 'TExtraControl\|TGtk2ExtraHandle')" 0
