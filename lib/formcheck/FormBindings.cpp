@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/ClassRegistry.h"
 #include "base/Text.h"
 #include "controls/CustomForm.h"
 #include "formcheck/CppText.h"
+#include "formcheck/DescriptionCheck.h"
 #include "formtext/TextParser.h"
 
 namespace classlib {
@@ -65,6 +68,19 @@ bool IsIdentifier(std::string_view name) {
          !(name[0] == '_' && name.size() > 1 && name[1] >= 'A' && name[1] <= 'Z');
 }
 
+// The macros that the bindings see where a program compiles them (made by the build from the
+// headers they include and the standard library's, sorted): a field or a handler of such a name
+// would be taken for the macro.
+constexpr std::string_view kMacros[] = {
+#include "MacroNames.inc"
+};
+
+bool IsMacro(std::string_view name) {
+  // The library's own, and those of the generated code, whether defined yet or not.
+  return name.starts_with("CLASSLIB_") ||
+         std::binary_search(std::begin(kMacros), std::end(kMacros), name);
+}
+
 bool IsDeclarable(std::string_view name) {
   return IsIdentifier(name) &&
          std::find(std::begin(kKeywords), std::end(kKeywords), name) == std::end(kKeywords);
@@ -91,6 +107,7 @@ const TEventSignature* EventSignature(const TClassInfo* known, std::string_view 
 struct THandlerEntry {
   std::string name;
   const TEventSignature* signature;
+  size_t at;  // where the text first binds it
 };
 
 struct TComponentEntry {
@@ -98,6 +115,7 @@ struct TComponentEntry {
   std::string className;
   const TClassInfo* known;  // the library's class of that name, if it is one
   formtext::TTextPlace place;
+  size_t at;  // the offset of its record
 };
 
 // Collects the components and bound handlers of a text from its parse, record by record.
@@ -117,16 +135,16 @@ class TBindingsCollector : public formtext::TStreamSink {
     const TClassInfo* known = FindRegisteredClass(head.className);
     if (root) {
       rootClass = std::string(head.className);
-      Require(IsDeclarable(head.className), head.className);
+      Require(head.className);
       // A form class of the program: its events are those of a form.
       if (!known) known = &TForm::classInfo;
     } else if (owned && !head.name.empty()) {
-      Require(IsDeclarable(head.name), head.name);
-      Require(IsIdentifier(head.className), head.className);
-      if (std::none_of(components.begin(), components.end(),
-                       [&](const TComponentEntry& c) { return c.name == head.name; }))
-        components.push_back({std::string(head.name), std::string(head.className), known,
-                              formtext::PlaceInText(text_, at_)});
+      Require(head.name);
+      if (!IsIdentifier(head.className) || (!known && IsMacro(head.className)))
+        Require(head.className);
+      if (componentNames_.insert(std::string(head.name)).second)
+        components.push_back(
+            {std::string(head.name), std::string(head.className), known, Place(at_), at_});
     }
     // Inherited records name components their ancestor owns; an inline record's children are
     // its own class's.
@@ -144,16 +162,16 @@ class TBindingsCollector : public formtext::TStreamSink {
     if (SameText(value.bytes, "nil")) return;
     const TEventSignature* signature = EventSignature(records_.back().cls, property_);
     if (!signature) return;
-    Require(IsDeclarable(value.bytes), value.bytes);
-    const auto same = std::find_if(handlers.begin(), handlers.end(),
-                                   [&](const THandlerEntry& h) { return h.name == value.bytes; });
-    if (same == handlers.end())
-      handlers.push_back({std::string(value.bytes), signature});
-    else if (same->signature != signature)
+    Require(value.bytes);
+    const auto [known, added] =
+        handlerIndex_.try_emplace(std::string(value.bytes), handlers.size());
+    if (added)
+      handlers.push_back({std::string(value.bytes), signature, at_});
+    else if (handlers[known->second].signature != signature)
       Fail(std::string("the handler ")
                .append(value.bytes)
                .append(" is bound to events of two kinds, ")
-               .append(same->signature->name)
+               .append(handlers[known->second].signature->name)
                .append(" and ")
                .append(signature->name)
                .append(": one method cannot take both"));
@@ -174,14 +192,37 @@ class TBindingsCollector : public formtext::TStreamSink {
     bool ownsChildren;  // whether its children (and its events) are the root class's
   };
 
-  void Require(bool declarable, std::string_view name) const {
-    if (!declarable)
+  // A name that the bindings declare, or that names a class in them.
+  void Require(std::string_view name) const {
+    if (!IsDeclarable(name))
       Fail(std::string("\"").append(name).append("\" is not a name C++ can declare"));
+    if (IsMacro(name))
+      Fail(std::string("\"").append(name).append(
+          "\" is the name of a macro: C++ would take it for the macro"));
   }
-  [[noreturn]] void Fail(std::string message) const {
-    const auto place = formtext::PlaceInText(text_, at_);
-    throw ETextError(place.line, place.column, at_, std::move(message));
+
+ public:
+  [[noreturn]] void Fail(std::string message, std::optional<size_t> at = {}) const {
+    const auto place = formtext::PlaceInText(text_, at.value_or(at_));
+    throw ETextError(place.line, place.column, at.value_or(at_), std::move(message));
   }
+
+ private:
+  // The place of `at`, counted on from the last place asked for: the components' places, asked
+  // for in text order, cost one pass over the text in all.
+  formtext::TTextPlace Place(size_t at) {
+    if (at < placeAt_) return formtext::PlaceInText(text_, at);
+    placeLine_ +=
+        size_t(std::count(text_.begin() + long(placeAt_), text_.begin() + long(at), '\n'));
+    placeAt_ = at;
+    const size_t lineEnd = at == 0 ? std::string_view::npos : text_.rfind('\n', at - 1);
+    const size_t from = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+    return {placeLine_, formtext::PlaceInText(text_.substr(from), at - from).column};
+  }
+
+  size_t placeAt_ = 0, placeLine_ = 1;
+  std::unordered_set<std::string> componentNames_;
+  std::unordered_map<std::string, size_t> handlerIndex_;
 
   std::string_view text_;
   std::vector<TRecord> records_;
@@ -191,9 +232,11 @@ class TBindingsCollector : public formtext::TStreamSink {
 };
 
 // The type of a component's field: the library's classes in their namespace, the program's in
-// the global one.
+// the global one. A class of the library is written as it is registered, whatever the text's
+// case.
 std::string FieldClass(const TComponentEntry& c) {
-  return (c.known ? std::string("::classlib::") : std::string("::")).append(c.className);
+  return c.known ? std::string("::classlib::").append(c.known->name)
+                 : std::string("::").append(c.className);
 }
 
 // One table of the class's type information, for FORM_CLASS: an entry `Builder<&Form::Name>`
@@ -223,7 +266,37 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName,
                               const std::filesystem::path& folder) {
   TBindingsCollector collected(text);
   formtext::ParseText(text, collected, folder);
-  const std::string& form = collected.rootClass;
+  // The form class is the one the file is named after, as the check and the description take
+  // it; standard input's is the one its root record names.
+  const std::string form =
+      textName == "-" ? collected.rootClass : FormClassOfText(std::string(textName));
+  const auto fault = [&](std::string_view name, std::string_view what, size_t at) {
+    collected.Fail(std::string("\"").append(name).append("\" ").append(what), at);
+  };
+  // No C++ class can have a name that is not one (a description of such a name is still the
+  // program's resource): its bindings define nothing.
+  if (!IsDeclarable(form) || IsMacro(form))
+    return std::string("// Made by formc from ")
+        .append(CppCommentText(textName))
+        .append(": no C++ class can be named ")
+        .append(CppCommentText(form))
+        .append(", the form class of\n// the text's file name, so these bindings define nothing.\n")
+        .append("#pragma once\n");
+  // Each name declares one member of the form class, which has the form class's name too.
+  std::unordered_set<std::string_view> components;
+  for (const auto& c : collected.components) {
+    if (c.name == form)
+      fault(c.name, "names a component like its form class: C++ would take it for a constructor",
+            c.at);
+    components.insert(c.name);
+  }
+  for (const auto& h : collected.handlers) {
+    if (h.name == form)
+      fault(h.name, "names a handler like the form class: C++ would take it for a constructor",
+            h.at);
+    if (components.contains(h.name))
+      fault(h.name, "names a handler like a component: one class cannot have both members", h.at);
+  }
 
   std::string out;
   out.append("// Made by formc from ")
@@ -235,20 +308,21 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName,
       .append("#include \"base/FormBindings.h\"\n#include \"controls/Controls.h\"\n\n");
   // The program's own classes, declared for the fields; their headers are the program's.
   bool declared = false;
-  for (size_t i = 0; i < collected.components.size(); ++i) {
-    const auto& c = collected.components[i];
-    const bool first = std::none_of(collected.components.begin(), collected.components.begin() + i,
-                                    [&](const auto& e) { return e.className == c.className; });
-    if (!c.known && first) {
+  std::unordered_set<std::string_view> ownClasses;
+  for (const auto& c : collected.components)
+    if (!c.known && ownClasses.insert(c.className).second) {
       out.append("class ").append(c.className).append(";\n");
       declared = true;
     }
-  }
   if (declared) out.push_back('\n');
 
   // The class's members, for FORM_BINDINGS inside the class.
-  out.append("#define CLASSLIB_FORM_BINDINGS_").append(form).append("(Base)").append(" \\\n");
-  out.append(" public: \\\n  using Inherited = Base; \\\n")
+  // (The parameter has the library's prefix, which no name of a text has.)
+  out.append("#define CLASSLIB_FORM_BINDINGS_")
+      .append(form)
+      .append("(CLASSLIB_BASE)")
+      .append(" \\\n");
+  out.append(" public: \\\n  using Inherited = CLASSLIB_BASE; \\\n")
       .append("  static const ::classlib::TClassInfo classInfo; \\\n")
       .append(
           "  const ::classlib::TClassInfo& ClassType() const override { return classInfo; } \\\n");
