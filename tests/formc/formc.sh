@@ -155,4 +155,11 @@ $tmp/faults.txt:17:5: Unknown property: \"Capton\" in class TButton (did you mea
 $tmp/faults.txt:21:3: Class \"TEdt\" not found (did you mean \"TEdit\"?)"
 [ ! -s "$tmp/out" ]
 check "... and nothing on standard output" $?
+# A text that reads but gives bindings that would not compile: the name at fault, among the
+# faults of reading in text order.
+sed -e 's/TEdit Edit1/TEdit errno/' -e 's/^  Height = 240/  Height = "240"/' "$text" >"$tmp/names.txt"
+run check "$tmp/names.txt"
+expect_eq "a name the bindings cannot declare is a fault of the check too" "$STATUS:$ERR" \
+"1:$tmp/names.txt:5:12: Invalid value for property Height: it takes an integer of up to 32 bits or the name of an integer constant
+$tmp/names.txt:21:3: \"errno\" is the name of a macro: C++ would take it for the macro"
 finish_checks

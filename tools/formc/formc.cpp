@@ -14,6 +14,7 @@
 // leaves whatever OUT.bin names as it was. A file that cannot be read or written, or an OUT.bin
 // that names IN.txt itself, gives exit status 2.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -108,9 +109,21 @@ int Compile(const std::string& in, const std::string& out, TOutput kind) {
 int Check(const std::string& in) {
   const auto text = report.Read(in);
   if (!text) return 2;
-  const auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
-                                                 classlib::THandlerCheck::Unchecked,
-                                                 classlib::kFaultLimit, TextFolder(in));
+  auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
+                                           classlib::THandlerCheck::Unchecked,
+                                           classlib::kFaultLimit, TextFolder(in));
+  // A text that reads must also give bindings that compile: a name they cannot declare is a
+  // fault at its place, among the others in text order.
+  if (faults.size() < classlib::kFaultLimit) try {
+      classlib::WriteFormBindings(*text, in, TextFolder(in));
+    } catch (const ETextError& e) {
+      if (std::none_of(faults.begin(), faults.end(),
+                       [&](const classlib::TTextFault& f) { return f.offset == e.offset; })) {
+        faults.push_back({e.offset, e.what()});
+        std::stable_sort(faults.begin(), faults.end(),
+                         [](const auto& a, const auto& b) { return a.offset < b.offset; });
+      }
+    }
   report.Faults(in, *text, faults);
   return faults.empty() ? 0 : 1;
 }
