@@ -135,7 +135,6 @@ class TBindingsCollector : public formtext::TStreamSink {
     const TClassInfo* known = FindRegisteredClass(head.className);
     if (root) {
       rootClass = std::string(head.className);
-      Require(head.className);
       // A form class of the program: its events are those of a form.
       if (!known) known = &TForm::classInfo;
     } else if (owned && !head.name.empty()) {
@@ -168,13 +167,13 @@ class TBindingsCollector : public formtext::TStreamSink {
     if (added)
       handlers.push_back({std::string(value.bytes), signature, at_});
     else if (handlers[known->second].signature != signature)
-      Fail(std::string("the handler ")
-               .append(value.bytes)
-               .append(" is bound to events of two kinds, ")
-               .append(handlers[known->second].signature->name)
-               .append(" and ")
-               .append(signature->name)
-               .append(": one method cannot take both"));
+      Fault(std::string("the handler ")
+                .append(value.bytes)
+                .append(" is bound to events of two kinds, ")
+                .append(handlers[known->second].signature->name)
+                .append(" and ")
+                .append(signature->name)
+                .append(": one method cannot take both"));
   }
   void BeginSet() override { ++nesting_; }
   void SetMember(std::string_view) override {}
@@ -193,18 +192,19 @@ class TBindingsCollector : public formtext::TStreamSink {
   };
 
   // A name that the bindings declare, or that names a class in them.
-  void Require(std::string_view name) const {
+  void Require(std::string_view name) {
     if (!IsDeclarable(name))
-      Fail(std::string("\"").append(name).append("\" is not a name C++ can declare"));
-    if (IsMacro(name))
-      Fail(std::string("\"").append(name).append(
+      Fault(std::string("\"").append(name).append("\" is not a name C++ can declare"));
+    else if (IsMacro(name))
+      Fault(std::string("\"").append(name).append(
           "\" is the name of a macro: C++ would take it for the macro"));
   }
 
  public:
-  [[noreturn]] void Fail(std::string message, std::optional<size_t> at = {}) const {
-    const auto place = formtext::PlaceInText(text_, at.value_or(at_));
-    throw ETextError(place.line, place.column, at.value_or(at_), std::move(message));
+  // Every fault the bindings find, where it is; the text is parsed to its end.
+  std::vector<TTextFault> faults;
+  void Fault(std::string message, std::optional<size_t> at = {}) {
+    faults.push_back({at.value_or(at_), std::move(message)});
   }
 
  private:
@@ -262,41 +262,70 @@ void AppendTable(std::string& out, std::string_view type, std::string_view table
 
 }  // namespace
 
+namespace {
+
+// What a text gives its form class's bindings, with every fault of its names; the form class is
+// the one the file is named after, as the check and the description take it (standard input's:
+// the one its root record names). Raises formtext::ETextError for a text that does not parse.
+struct TBindings {
+  TBindings(std::string_view text, std::string_view textName, const std::filesystem::path& folder)
+      : collected(text) {
+    formtext::ParseText(text, collected, folder);
+    form = textName == "-" ? collected.rootClass : FormClassOfText(std::string(textName));
+    if (!Bindable()) return;
+    const auto fault = [&](std::string_view name, std::string_view what, size_t at) {
+      collected.Fault(std::string("\"").append(name).append("\" ").append(what), at);
+    };
+    // Each name declares one member of the form class, which has the form class's name too.
+    std::unordered_set<std::string_view> components;
+    for (const auto& c : collected.components) {
+      if (c.name == form)
+        fault(c.name, "names a component like its form class: C++ would take it for a constructor",
+              c.at);
+      components.insert(c.name);
+    }
+    for (const auto& h : collected.handlers) {
+      if (h.name == form)
+        fault(h.name, "names a handler like the form class: C++ would take it for a constructor",
+              h.at);
+      if (components.contains(h.name))
+        fault(h.name, "names a handler like a component: one class cannot have both members", h.at);
+    }
+    std::stable_sort(collected.faults.begin(), collected.faults.end(),
+                     [](const TTextFault& a, const TTextFault& b) { return a.offset < b.offset; });
+  }
+  // No C++ class can have a name that is not one (a description of such a name is still the
+  // program's resource): such a form class has bindings that define nothing.
+  bool Bindable() const { return IsDeclarable(form) && !IsMacro(form); }
+
+  TBindingsCollector collected;
+  std::string form;
+};
+
+}  // namespace
+
+std::vector<TTextFault> FormBindingsFaults(std::string_view text, std::string_view textName,
+                                           const std::filesystem::path& folder) {
+  return TBindings(text, textName, folder).collected.faults;
+}
+
 std::string WriteFormBindings(std::string_view text, std::string_view textName,
                               const std::filesystem::path& folder) {
-  TBindingsCollector collected(text);
-  formtext::ParseText(text, collected, folder);
-  // The form class is the one the file is named after, as the check and the description take
-  // it; standard input's is the one its root record names.
-  const std::string form =
-      textName == "-" ? collected.rootClass : FormClassOfText(std::string(textName));
-  const auto fault = [&](std::string_view name, std::string_view what, size_t at) {
-    collected.Fail(std::string("\"").append(name).append("\" ").append(what), at);
-  };
-  // No C++ class can have a name that is not one (a description of such a name is still the
-  // program's resource): its bindings define nothing.
-  if (!IsDeclarable(form) || IsMacro(form))
+  TBindings bindings(text, textName, folder);
+  const TBindingsCollector& collected = bindings.collected;
+  const std::string& form = bindings.form;
+  if (!collected.faults.empty()) {
+    const TTextFault& first = collected.faults.front();
+    const auto place = formtext::PlaceInText(text, first.offset);
+    throw ETextError(place.line, place.column, first.offset, first.message);
+  }
+  if (!bindings.Bindable())
     return std::string("// Made by formc from ")
         .append(CppCommentText(textName))
         .append(": no C++ class can be named ")
         .append(CppCommentText(form))
         .append(", the form class of\n// the text's file name, so these bindings define nothing.\n")
         .append("#pragma once\n");
-  // Each name declares one member of the form class, which has the form class's name too.
-  std::unordered_set<std::string_view> components;
-  for (const auto& c : collected.components) {
-    if (c.name == form)
-      fault(c.name, "names a component like its form class: C++ would take it for a constructor",
-            c.at);
-    components.insert(c.name);
-  }
-  for (const auto& h : collected.handlers) {
-    if (h.name == form)
-      fault(h.name, "names a handler like the form class: C++ would take it for a constructor",
-            h.at);
-    if (components.contains(h.name))
-      fault(h.name, "names a handler like a component: one class cannot have both members", h.at);
-  }
 
   std::string out;
   out.append("// Made by formc from ")

@@ -33,6 +33,16 @@
 #include "formtext/Conversion.h"
 #include "formtext/TextParser.h"
 
+namespace {
+// The classes of an object's records below it, which its text names.
+void AddRecordClasses(const formtext::TStreamObject& object, std::vector<std::string>& classes) {
+  for (const formtext::TStreamObject& child : object.children) {
+    classes.push_back(child.className);
+    AddRecordClasses(child, classes);
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   // --handles OUT.cpp, before --with, is taken out of the arguments.
   const char* handlesOut = nullptr;
@@ -125,13 +135,15 @@ int main(int argc, char** argv) {
   classlib::SetResources(nullptr);
   if (handlesOut && status == 0) {
     std::vector<const classlib::TClassInfo*> forms;
+    std::vector<std::string> recordClasses;
     std::string names;
     for (int i = 1; i < argc; ++i) {
       const std::string name = classlib::FormClassOfText(argv[i]);
       if (const classlib::TClassInfo* form = classlib::FindFormClass(name)) forms.push_back(form);
+      AddRecordClasses(formtext::ParseText(texts[i], formtext::TextFolder(argv[i])), recordClasses);
       names.append(names.empty() ? "" : ", ").append(argv[i]);
     }
-    const std::string source = classlib::HandleLinksSource(forms, names);
+    const std::string source = classlib::HandleLinksSource(forms, recordClasses, names);
     GError* error = nullptr;
     if (!g_file_set_contents(handlesOut, source.data(), gssize(source.size()), &error)) {
       report.Say(

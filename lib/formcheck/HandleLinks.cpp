@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "base/ClassRegistry.h"
+
 namespace classlib {
 
 std::string HandleLinksSource(std::span<const TClassInfo* const> formClasses,
+                              std::span<const std::string> recordClasses,
                               std::string_view madeFrom) {
   std::set<std::string_view> handles;
   const auto add = [&](const TClassInfo* cls) {
@@ -15,6 +18,7 @@ std::string HandleLinksSource(std::span<const TClassInfo* const> formClasses,
       add(cls);
       for (const TFieldInfo& field : cls->fields) add(field.fieldClass);
     }
+  for (const std::string& name : recordClasses) add(FindRegisteredClass(name));
   std::string out = std::string("// Made by the form check of the program from ")
                         .append(madeFrom)
                         .append(

@@ -111,6 +111,22 @@ TEST(FormBindings, ANameTheGeneratedCodeCannotDeclareIsAFaultAtItsPlace) {
   }
 }
 
+// All of a text's name faults at once, in text order, for the check to tell them together.
+TEST(FormBindings, TellEveryFaultOfTheNamesInTextOrder) {
+  const auto faults = FormBindingsFaults(
+      "TMainForm MainForm {\n  TEdit NULL {\n  }\n  TButton Go {\n    OnClick = Go\n  }\n"
+      "  TEdit class {\n  }\n  TButton OK {\n    OnClick = assert\n  }\n}\n",
+      "TMainForm.txt");
+  std::string told;
+  for (const TTextFault& f : faults)
+    told.append(std::to_string(f.offset)).append(": ").append(f.message).append("\n");
+  EXPECT_EQ(told,
+            "23: \"NULL\" is the name of a macro: C++ would take it for the macro\n"
+            "69: \"Go\" names a handler like a component: one class cannot have both members\n"
+            "78: \"class\" is not a name C++ can declare\n"
+            "125: \"assert\" is the name of a macro: C++ would take it for the macro\n");
+}
+
 // What the text may name, whatever the generated code calls its own parts; classes of the
 // library as they are registered; the form class as the file's name gives it.
 TEST(FormBindings, TakeTheTextsNamesAsTheyAreMeant) {

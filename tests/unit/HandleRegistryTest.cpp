@@ -8,11 +8,14 @@
 #include "base/Exceptions.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/CustomForm.h"
 #include "controls/FileDialogs.h"
+#include "controls/Label.h"
 #include "controls/Menus.h"
 #include "controls/RadioButton.h"
 #include "controls/ToggleControl.h"
 #include "controls/WidgetSet.h"
+#include "formcheck/HandleLinks.h"
 
 namespace classlib {
 namespace {
@@ -96,6 +99,23 @@ TEST(HandleRegistry, AControlWhoseHandleIsNotLinkedIsReportedByTheClassThatWould
   }
   TWinControl plain(nullptr);
   EXPECT_EQ(widgets.CreateHandle(plain), nullptr);
+}
+
+// The handle links of a program of named classes: the handle class of each field's class and of
+// each class a record names (an unnamed component has no field), up the form's ancestors; none
+// for a class whose controls have no handle.
+TEST(HandleLinks, NameTheHandlesThatShowWhatTheTextsName) {
+  constexpr TFieldInfo kFields[] = {{.name = "OK", .fieldClass = &TButton::classInfo}};
+  const TClassInfo form{.name = "TSomeForm", .parent = &TForm::classInfo, .fields = kFields};
+  const TClassInfo* forms[] = {&form};
+  const std::string records[] = {"TButton", "TLabel", "TTimer", "TNotAClass"};
+  const std::string source = HandleLinksSource(forms, records, "TSomeForm.txt");
+  std::string linked;
+  for (size_t at = source.find("    classlib_handle_"); at != std::string::npos;
+       at = source.find("    classlib_handle_", at + 1))
+    linked.append(source.substr(at + 4, source.find(',', at) - at - 4)).append(" ");
+  EXPECT_EQ(linked, "classlib_handle_TButton classlib_handle_TCustomForm classlib_handle_TLabel ")
+      << source;
 }
 
 }  // namespace

@@ -112,18 +112,20 @@ int Check(const std::string& in) {
   auto faults = classlib::CheckDescription(*text, classlib::TForm::classInfo,
                                            classlib::THandlerCheck::Unchecked,
                                            classlib::kFaultLimit, TextFolder(in));
-  // A text that reads must also give bindings that compile: a name they cannot declare is a
-  // fault at its place, among the others in text order.
-  if (faults.size() < classlib::kFaultLimit) try {
-      classlib::WriteFormBindings(*text, in, TextFolder(in));
-    } catch (const ETextError& e) {
+  // A text that reads must also give bindings that compile: each name they cannot declare is
+  // a fault at its place, among the others in text order (a place reading faults already is
+  // told once).
+  try {
+    for (classlib::TTextFault& fault : classlib::FormBindingsFaults(*text, in, TextFolder(in)))
       if (std::none_of(faults.begin(), faults.end(),
-                       [&](const classlib::TTextFault& f) { return f.offset == e.offset; })) {
-        faults.push_back({e.offset, e.what()});
-        std::stable_sort(faults.begin(), faults.end(),
-                         [](const auto& a, const auto& b) { return a.offset < b.offset; });
-      }
-    }
+                       [&](const classlib::TTextFault& f) { return f.offset == fault.offset; }))
+        faults.push_back(std::move(fault));
+  } catch (const ETextError&) {
+    // A text that does not parse: reading has said where.
+  }
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  if (faults.size() > classlib::kFaultLimit) faults.resize(classlib::kFaultLimit);
   report.Faults(in, *text, faults);
   return faults.empty() ? 0 : 1;
 }
