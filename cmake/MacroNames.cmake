@@ -5,6 +5,9 @@
 # its GNU dialect, which defines a few more), that a form text could give a component or a
 # handler: one C++ string literal a line, sorted. DEPFILE gets the headers it read, for the build
 # to write OUTPUT again when one changes.
+# (Make, unlike Ninja, leaves the folder of a command's output for the command to make.)
+get_filename_component(folder "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${folder}")
 set(flags "")
 foreach(dir IN LISTS INCLUDES)
   list(APPEND flags "-I${dir}")
