@@ -217,10 +217,12 @@ field_picture() {
     rgb:- 2>/dev/null | md5sum
 }
 field_changed() { [ "$(field_picture "$1")" != "$2" ]; }
-# A blink shows within 3 s natively; an emulated program on a loaded machine may take longer to
-# draw its next phase.
+# A blink shows within 3 s natively. An emulated program on a loaded machine may take much
+# longer to draw its next phase (seen: more than 8 s under qemu-aarch64 on 2 cores, beside the
+# GUI tests); the toolkit's 10 s without input count from the key as the program takes it, so a
+# late blink is still a blink.
 caret_blinks() {
-  poll "$([ -n "${HELLOPI_RUNNER:-}" ] && echo 8 || echo 3)" field_changed "$1" \
+  poll "$([ -n "${HELLOPI_RUNNER:-}" ] && echo 20 || echo 3)" field_changed "$1" \
     "$(field_picture "$1")"
 }
 caret_steady() { ! caret_blinks "$1"; }
