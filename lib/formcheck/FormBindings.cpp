@@ -126,6 +126,12 @@ class TBindingsCollector : public formtext::TStreamSink {
   std::string rootClass;
   std::vector<TComponentEntry> components;
   std::vector<THandlerEntry> handlers;
+  // Every fault the bindings find, where it is; the text is parsed to its end.
+  std::vector<TTextFault> faults;
+
+  void Fault(std::string message, std::optional<size_t> at = {}) {
+    faults.push_back({at.value_or(at_), std::move(message)});
+  }
 
   void At(size_t offset) override { at_ = offset; }
 
@@ -200,14 +206,6 @@ class TBindingsCollector : public formtext::TStreamSink {
           "\" is the name of a macro: C++ would take it for the macro"));
   }
 
- public:
-  // Every fault the bindings find, where it is; the text is parsed to its end.
-  std::vector<TTextFault> faults;
-  void Fault(std::string message, std::optional<size_t> at = {}) {
-    faults.push_back({at.value_or(at_), std::move(message)});
-  }
-
- private:
   // The place of `at`, counted on from the last place asked for: the components' places, asked
   // for in text order, cost one pass over the text in all.
   formtext::TTextPlace Place(size_t at) {

@@ -13,11 +13,7 @@ std::string HandleLinksSource(std::span<const TClassInfo* const> formClasses,
   const auto add = [&](const TClassInfo* cls) {
     if (const TClassInfo* shown = cls ? cls->HandleClass() : nullptr) handles.insert(shown->name);
   };
-  for (const TClassInfo* form : formClasses)
-    for (const TClassInfo* cls = form; cls; cls = cls->parent) {
-      add(cls);
-      for (const TFieldInfo& field : cls->fields) add(field.fieldClass);
-    }
+  for (const TClassInfo* form : formClasses) add(form);
   for (const std::string& name : recordClasses) add(FindRegisteredClass(name));
   std::string out = std::string("// Made by the form check of the program from ")
                         .append(madeFrom)

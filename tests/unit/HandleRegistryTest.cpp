@@ -101,12 +101,11 @@ TEST(HandleRegistry, AControlWhoseHandleIsNotLinkedIsReportedByTheClassThatWould
   EXPECT_EQ(widgets.CreateHandle(plain), nullptr);
 }
 
-// The handle links of a program of named classes: the handle class of each field's class and of
-// each class a record names (an unnamed component has no field), up the form's ancestors; none
-// for a class whose controls have no handle.
+// The handle links of a program of named classes: the handle class of the form class and of each
+// class a record names, unnamed components too; none for a class whose controls have no handle,
+// or for a name no class has.
 TEST(HandleLinks, NameTheHandlesThatShowWhatTheTextsName) {
-  constexpr TFieldInfo kFields[] = {{.name = "OK", .fieldClass = &TButton::classInfo}};
-  const TClassInfo form{.name = "TSomeForm", .parent = &TForm::classInfo, .fields = kFields};
+  const TClassInfo form{.name = "TSomeForm", .parent = &TForm::classInfo};
   const TClassInfo* forms[] = {&form};
   const std::string records[] = {"TButton", "TLabel", "TTimer", "TNotAClass"};
   const std::string source = HandleLinksSource(forms, records, "TSomeForm.txt");
