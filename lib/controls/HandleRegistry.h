@@ -52,7 +52,7 @@ class THandleRegistration {
 
 // Registers the handle class Handle of a widget set with its registry, for the controls of the
 // class Control, beside the handle's own code, at namespace scope:
-//   CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ButtonHandle, TButton)
+//   CLASSLIB_REGISTER_HANDLE(GtkHandles(), TGtkButtonHandle, TButton)
 // With it comes the handle's link name, classlib_handle_Control: a program that links only the
 // classes its texts name refers to the link names of their handle classes (its form check
 // writes the references, TClassInfo::HandleClass), which brings their handles in.

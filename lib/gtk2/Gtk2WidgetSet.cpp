@@ -13,10 +13,10 @@
 
 #include "base/DebugLog.h"
 #include "controls/Button.h"
-#include "gtk2/DisplayLoss.h"
-#include "gtk2/Gtk2Menu.h"
-#include "gtk2/Gtk2WindowIcon.h"
-#include "gtk2/TransientParent.h"
+#include "gtkwidgets/DisplayLoss.h"
+#include "gtkwidgets/GtkMenu.h"
+#include "gtkwidgets/GtkWindowIcon.h"
+#include "gtkwidgets/TransientParent.h"
 
 namespace classlib {
 
@@ -66,13 +66,13 @@ void OfferIdleCursorDefault() {
 
 }  // namespace
 
-THandleRegistry& Gtk2Handles() {
+THandleRegistry& GtkHandles() {
   static THandleRegistry handles;
   return handles;
 }
 
 TGtk2WidgetSet::TGtk2WidgetSet(int* argc, char*** argv, const std::string& rcFile)
-    : TWidgetSet(Gtk2Handles()) {
+    : TWidgetSet(GtkHandles()) {
   gtk_set_locale();
   OfferIdleCursorDefault();
   gtk_init(argc, argv);
@@ -92,7 +92,7 @@ TGtk2WidgetSet::~TGtk2WidgetSet() {
 }
 
 std::unique_ptr<TMenuHandle> TGtk2WidgetSet::CreateMenuHandle(TMenu& menu, bool bar) {
-  return std::make_unique<TGtk2MenuHandle>(menu, bar);
+  return std::make_unique<TGtkMenuHandle>(menu, bar);
 }
 
 void TGtk2WidgetSet::ProcessPendingEvents(const bool& stop) {
@@ -104,7 +104,7 @@ void TGtk2WidgetSet::WaitForEvent() {
 }
 
 std::unique_ptr<TWindowIcon> TGtk2WidgetSet::CreateWindowIcon(const TIconImage& image) {
-  return std::make_unique<TGtk2WindowIcon>(image);
+  return std::make_unique<TGtkWindowIcon>(image);
 }
 
 TScreenInfo TGtk2WidgetSet::ScreenInfo() {

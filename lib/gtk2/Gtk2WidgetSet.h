@@ -8,8 +8,8 @@ namespace classlib {
 
 // The handle classes of the GTK 2 widget set, each registered beside its own code for the
 // controls it serves:
-//   CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ButtonHandle, TButton)
-THandleRegistry& Gtk2Handles();
+//   CLASSLIB_REGISTER_HANDLE(GtkHandles(), TGtkButtonHandle, TButton)
+THandleRegistry& GtkHandles();
 
 // The GTK 2 widget set. Creating it initialises GTK with the process's arguments (GTK takes out
 // the options it knows and opens the display, or ends the process when it cannot), routes GLib's

@@ -12,7 +12,7 @@
 
 #include "base/Object.h"
 #include "formcheck/Reporter.h"
-#include "gtk2/GuardedSignal.h"
+#include "gtkwidgets/GuardedSignal.h"
 
 namespace classlib {
 

@@ -12,7 +12,7 @@
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
 #include "controls/Label.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
@@ -31,7 +31,7 @@ double SecondsToFree(int count) {
     button->SetParent(form);
   }
   form->Show();
-  GtkWidget* window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+  GtkWidget* window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
   EXPECT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window); }, 30));
   Settle();
   const double start = ThreadSeconds();
@@ -58,7 +58,7 @@ double SecondsToAddLabels(int count) {
   auto* form = ConstructComponent<TForm>(nullptr);
   form->SetBounds(0, 0, 640, 480);
   form->Show();
-  GtkWidget* window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+  GtkWidget* window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
   EXPECT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window); }, 30));
   Settle();
   const double start = ThreadSeconds();

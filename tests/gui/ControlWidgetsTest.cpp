@@ -30,16 +30,16 @@
 #include "controls/SpinEdit.h"
 #include "controls/StatusBar.h"
 #include "controls/TrackBar.h"
-#include "gtk2/Gtk2Container.h"
-#include "gtk2/Gtk2Form.h"
 #include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkContainer.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
 namespace {
 
 GtkWidget* Outer(const TWinControl& control) {
-  return static_cast<TGtk2ControlHandle*>(control.Handle())->Outer();
+  return static_cast<TGtkControlHandle*>(control.Handle())->Outer();
 }
 GtkWidget* Inside(const TWinControl& control) {
   return gtk_bin_get_child(GTK_BIN(Outer(control)));
@@ -71,7 +71,7 @@ class ControlWidgets : public testing::Test {
   }
   void ShowAndWait() {
     form->Show();
-    window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+    window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
     ASSERT_TRUE(WaitForFocus(window));
     Settle();
   }
@@ -124,7 +124,7 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*check))));
   ASSERT_TRUE(GTK_IS_FRAME(Outer(*group)));
   EXPECT_STREQ(gtk_frame_get_label(GTK_FRAME(Outer(*group))), "Unit");
-  auto* groupHandle = static_cast<TGtk2ContainerHandle*>(group->Handle());
+  auto* groupHandle = static_cast<TGtkContainerHandle*>(group->Handle());
   EXPECT_EQ(gtk_widget_get_parent(Outer(*celsius)), GTK_WIDGET(groupHandle->ClientArea()))
       << "a container's children sit on its own client area";
   ASSERT_TRUE(GTK_IS_RADIO_BUTTON(Outer(*celsius)));
@@ -132,7 +132,7 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(Outer(*fahrenheit))));
   EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(Outer(*panel))), GTK_SHADOW_IN);
   // The caption lies in the middle of the panel's client area.
-  auto* panelArea = GTK_WIDGET(static_cast<TGtk2ContainerHandle*>(panel->Handle())->ClientArea());
+  auto* panelArea = GTK_WIDGET(static_cast<TGtkContainerHandle*>(panel->Handle())->ClientArea());
   GtkWidget* caption = Children(panelArea).at(0);
   ASSERT_TRUE(GTK_IS_LABEL(caption));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(caption)), "Middle");
@@ -185,7 +185,7 @@ TEST_F(ControlWidgets, ALabelTakesABoxOnlyForAColour) {
   EXPECT_EQ(placeOf(Outer(*label)), place);
   EXPECT_TRUE(gtk_widget_get_visible(Outer(*label)));
   EXPECT_FALSE(gtk_widget_get_visible(Outer(*hidden)));
-  EXPECT_EQ(TGtk2ControlHandle::ControlOf(gtkLabel), label);
+  EXPECT_EQ(TGtkControlHandle::ControlOf(gtkLabel), label);
   GdkColor yellow{0, 0xFFFF, 0xFFFF, 0};
   EXPECT_TRUE(gdk_color_equal(&gtk_widget_get_style(Outer(*label))->bg[GTK_STATE_NORMAL], &yellow));
   label->SetCaption("Alarm on");
@@ -193,9 +193,9 @@ TEST_F(ControlWidgets, ALabelTakesABoxOnlyForAColour) {
   Settle();
   EXPECT_EQ(Outer(*label), gtkLabel) << "the theme's colour again: out of the box";
   EXPECT_EQ(gtk_widget_get_parent(gtkLabel),
-            GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->ClientArea()));
+            GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->ClientArea()));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(gtkLabel)), "Alarm on");
-  EXPECT_EQ(TGtk2ControlHandle::ControlOf(gtkLabel), label);
+  EXPECT_EQ(TGtkControlHandle::ControlOf(gtkLabel), label);
 }
 
 TEST_F(ControlWidgets, WhatTheUserDoesReachesTheControls) {
@@ -357,7 +357,7 @@ TEST(WidgetSetHandles, AreRegisteredForEveryClassWhoseControlsHaveTheirOwn) {
   classes.push_back(&TCustomForm::classInfo);  // the form classes' own, registered as none
   for (const TClassInfo* cls : classes)
     if (cls->ownHandle) said.emplace_back(cls->name);
-  for (const TClassInfo* cls : Gtk2Handles().Classes()) registered.emplace_back(cls->name);
+  for (const TClassInfo* cls : GtkHandles().Classes()) registered.emplace_back(cls->name);
   std::ranges::sort(said);
   std::ranges::sort(registered);
   EXPECT_EQ(registered, said);

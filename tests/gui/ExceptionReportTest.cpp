@@ -19,7 +19,7 @@
 #include "base/Guarded.h"
 #include "embedded/Resources.h"
 #include "forms/Unit1.h"
-#include "gtk2/Gtk2ControlHandle.h"
+#include "gtkwidgets/GtkControlHandle.h"
 #include "streaming/DescriptionLoading.h"
 
 using namespace classlib;
@@ -88,7 +88,7 @@ class ExceptionReport : public testing::Test {
     SetDebugLogFile(nullptr);
   }
   static GtkWidget* GtkOf(TButton* button) {
-    return Children(static_cast<TGtk2ControlHandle*>(button->Handle())->Outer())[0];
+    return Children(static_cast<TGtkControlHandle*>(button->Handle())->Outer())[0];
   }
   std::string Log() const {
     FlushDebugLog();
@@ -186,7 +186,7 @@ TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
 TEST_F(ExceptionReport, FailingChangeHandlerIsReported) {
   std::string text;
   AnswerBoxWith(GDK_Return, &text, nullptr);
-  GtkWidget* entry = static_cast<TGtk2ControlHandle*>(FaultForm->FailEdit->Handle())->Outer();
+  GtkWidget* entry = static_cast<TGtkControlHandle*>(FaultForm->FailEdit->Handle())->Outer();
   InLoop([entry] { gtk_entry_set_text(GTK_ENTRY(entry), "typed"); });
   EXPECT_EQ(text.substr(0, 16), "handler failed.\n");
   EXPECT_EQ(FaultForm->FailEdit->Text(), "typed");

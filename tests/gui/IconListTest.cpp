@@ -8,7 +8,7 @@
 #include "IconGroupBuilder.h"
 #include "application/Application.h"
 #include "embedded/Resources.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::pair<int, int>> IconSizes(TCustomForm& form) {
   std::vector<std::pair<int, int>> sizes;
-  GList* icons = gtk_window_get_icon_list(static_cast<TGtk2FormHandle*>(form.Handle())->Window());
+  GList* icons = gtk_window_get_icon_list(static_cast<TGtkFormHandle*>(form.Handle())->Window());
   for (GList* i = icons; i; i = i->next)
     sizes.emplace_back(gdk_pixbuf_get_width(GDK_PIXBUF(i->data)),
                        gdk_pixbuf_get_height(GDK_PIXBUF(i->data)));
@@ -35,7 +35,7 @@ TEST_F(IconList, TopLevelFormsShowTheSmallThenTheLargeImage) {
   form.HandleNeeded();
   EXPECT_EQ(IconSizes(form), (std::vector<std::pair<int, int>>{{16, 16}, {128, 128}}));
   auto* small = static_cast<GdkPixbuf*>(
-      gtk_window_get_icon_list(static_cast<TGtk2FormHandle*>(form.Handle())->Window())->data);
+      gtk_window_get_icon_list(static_cast<TGtkFormHandle*>(form.Handle())->Window())->data);
   EXPECT_TRUE(gdk_pixbuf_get_has_alpha(small));
   EXPECT_EQ(gdk_pixbuf_get_bits_per_sample(small), 8);
   EXPECT_EQ(gdk_pixbuf_get_n_channels(small), 4);

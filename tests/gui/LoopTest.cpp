@@ -20,8 +20,8 @@
 #include "controls/ListBox.h"
 #include "controls/Memo.h"
 #include "controls/Timer.h"
-#include "gtk2/Gtk2ControlHandle.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkControlHandle.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
@@ -56,7 +56,7 @@ class Loop : public testing::Test {
   }
   void ShowAndWait() {
     form->Show();
-    window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+    window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
     ASSERT_TRUE(WaitForFocus(window));
     Settle();
   }
@@ -166,7 +166,7 @@ TEST_F(Loop, ClosingAShownLongMemoEndsAtOnce) {
   for (int i = 0; i < 4000; ++i) text.append(250, char('a' + i % 26)).append("\n");
   memo->SetText(text);
   form->Show();
-  window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+  window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
   ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(window); }, 30));
   Clock::time_point closed = Clock::now();
   SendDelete(window);
@@ -263,7 +263,7 @@ TEST_F(Loop, AMainFormFreedByItsOwnTimerEndsTheProgram) {
 
 std::vector<std::string> Rows(const TListBox& listBox) {
   GtkWidget* view =
-      gtk_bin_get_child(GTK_BIN(static_cast<TGtk2ControlHandle*>(listBox.Handle())->Outer()));
+      gtk_bin_get_child(GTK_BIN(static_cast<TGtkControlHandle*>(listBox.Handle())->Outer()));
   GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(view));
   std::vector<std::string> rows;
   GtkTreeIter row;
@@ -279,7 +279,7 @@ std::vector<std::string> Rows(const TListBox& listBox) {
 
 GtkTextBuffer* BufferOf(const TMemo& memo) {
   GtkWidget* view =
-      gtk_bin_get_child(GTK_BIN(static_cast<TGtk2ControlHandle*>(memo.Handle())->Outer()));
+      gtk_bin_get_child(GTK_BIN(static_cast<TGtkControlHandle*>(memo.Handle())->Outer()));
   return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
 }
 

@@ -7,7 +7,7 @@
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "forms/Unit1.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
@@ -20,7 +20,7 @@ class MainWindow : public testing::Test {
     Application->Initialize();
     Application->CreateForm(Form1);
     ASSERT_EQ(Application->MainForm(), Form1);
-    handle = static_cast<TGtk2FormHandle*>(Form1->Handle());
+    handle = static_cast<TGtkFormHandle*>(Form1->Handle());
     ASSERT_NE(handle, nullptr);
     window = GTK_WIDGET(handle->Window());
   }
@@ -43,7 +43,7 @@ class MainWindow : public testing::Test {
   GtkWidget* Focus() const { return gtk_window_get_focus(GTK_WINDOW(window)); }
   std::string EntryText() const { return gtk_entry_get_text(GTK_ENTRY(Entry())); }
 
-  TGtk2FormHandle* handle = nullptr;
+  TGtkFormHandle* handle = nullptr;
   GtkWidget* window = nullptr;
 };
 

@@ -13,9 +13,9 @@
 #include "controls/CustomForm.h"
 #include "controls/Edit.h"
 #include "controls/Menus.h"
-#include "gtk2/Gtk2ControlHandle.h"
-#include "gtk2/Gtk2Form.h"
-#include "gtk2/Gtk2Menu.h"
+#include "gtkwidgets/GtkControlHandle.h"
+#include "gtkwidgets/GtkForm.h"
+#include "gtkwidgets/GtkMenu.h"
 
 using namespace classlib;
 
@@ -90,10 +90,10 @@ class Menus : public testing::Test {
   }
   void ShowAndWait() {
     form->Show();
-    window = GTK_WIDGET(static_cast<TGtk2FormHandle*>(form->Handle())->Window());
+    window = GTK_WIDGET(static_cast<TGtkFormHandle*>(form->Handle())->Window());
     ASSERT_TRUE(WaitForFocus(window));
     Settle();
-    bar = static_cast<TGtk2MenuHandle*>(menu->Handle())->Widget();
+    bar = static_cast<TGtkMenuHandle*>(menu->Handle())->Widget();
   }
 
   TForm* form = nullptr;
@@ -181,8 +181,8 @@ TEST_F(Menus, APopupMenuOpensOnTheRightButtonAndTheMenuKey) {
   AddItem(popup->Items(), "CopyAll", "&Copy all");
   edit->SetPopupMenu(popup);
   ShowAndWait();
-  auto* shell = static_cast<TGtk2MenuHandle*>(popup->HandleNeeded())->Widget();
-  GtkWidget* entry = static_cast<TGtk2ControlHandle*>(edit->Handle())->Outer();
+  auto* shell = static_cast<TGtkMenuHandle*>(popup->HandleNeeded())->Widget();
+  GtkWidget* entry = static_cast<TGtkControlHandle*>(edit->Handle())->Outer();
   GtkAllocation a;
   gtk_widget_get_allocation(entry, &a);
   gdk_test_simulate_button(gtk_widget_get_window(entry), a.x + 10, a.y + 10, 3, GdkModifierType(0),

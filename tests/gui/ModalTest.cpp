@@ -20,8 +20,8 @@
 #include "controls/Edit.h"
 #include "controls/Memo.h"
 #include "controls/Timer.h"
-#include "gtk2/Gtk2ControlHandle.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkControlHandle.h"
+#include "gtkwidgets/GtkForm.h"
 
 // Last: Xlib's macros (None, Bool, Status) would change the headers above.
 #include <X11/Xlib.h>
@@ -52,10 +52,10 @@ struct THandlers : TObject {
 };
 
 GtkWidget* WindowOf(const TCustomForm& form) {
-  return GTK_WIDGET(static_cast<TGtk2FormHandle*>(form.Handle())->Window());
+  return GTK_WIDGET(static_cast<TGtkFormHandle*>(form.Handle())->Window());
 }
 GtkWidget* WidgetOf(const TWinControl& control) {
-  return static_cast<TGtk2ControlHandle*>(control.Handle())->Outer();
+  return static_cast<TGtkControlHandle*>(control.Handle())->Outer();
 }
 // The widget that takes the focus inside a control's outer widget (a button in its box).
 GtkWidget* FocusWidgetOf(const TWinControl& control) {

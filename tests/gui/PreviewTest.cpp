@@ -14,7 +14,7 @@
 #include "controls/Button.h"
 #include "embedded/Resources.h"
 #include "formtext/Conversion.h"
-#include "gtk2/Gtk2Form.h"
+#include "gtkwidgets/GtkForm.h"
 
 using namespace classlib;
 
@@ -52,7 +52,7 @@ size_t ResidentBytes() {
 }
 
 GtkWidget* WindowOf(TCustomForm& form) {
-  return GTK_WIDGET(static_cast<TGtk2FormHandle*>(form.Handle())->Window());
+  return GTK_WIDGET(static_cast<TGtkFormHandle*>(form.Handle())->Window());
 }
 
 // The preview is the application's main form while a test runs, and goes with it.

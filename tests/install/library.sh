@@ -81,7 +81,7 @@ case_headers_compile_alone() {
       "$failed" ""
     [ -z "$failed" ] && echo "$key" >"$stamp"
   fi
-  [ -z "$(find "$prefix/include/classlib" -name '*.h' -path '*gtk2*')" ]
+  [ -z "$(find "$prefix/include/classlib" -name '*.h' \( -path '*gtk2*' -o -path '*gtk3*' -o -path '*gtkwidgets*' \))" ]
   check "... and none of the widget set's own is installed" $?
 }
 
@@ -243,7 +243,7 @@ case_example_fixed_links_the_classes_it_names() {
     "$(grep -o 'classlib_handle_[A-Za-z]*,' "$tree/tally_forms/TTallyForm.handles.cpp" | tr '\n' ' ')" \
     "classlib_handle_TButton, classlib_handle_TCustomForm, classlib_handle_TEdit, "
   expect_eq "... and none of the classes it does not name in it" \
-    "$(nm -C "$tree/tally" | grep -c 'TMemo::\|TGtk2MemoHandle::\|TLiveForms')" 0
+    "$(nm -C "$tree/tally" | grep -c 'TMemo::\|TGtkMemoHandle::\|TLiveForms')" 0
   tally_works "$tree/tally" cmake-fixed
 }
 

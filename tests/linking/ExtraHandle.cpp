@@ -3,16 +3,16 @@
 #include <gtk/gtk.h>
 
 #include "ExtraControl.h"
-#include "gtk2/Gtk2ControlHandle.h"
 #include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkControlHandle.h"
 
 namespace classlib {
 
-class TGtk2ExtraHandle : public TGtk2ControlHandle {
+class TGtkExtraHandle : public TGtkControlHandle {
  public:
-  explicit TGtk2ExtraHandle(TExtraControl& control)
-      : TGtk2ControlHandle(control, gtk_label_new("extra"), nullptr) {}
+  explicit TGtkExtraHandle(TExtraControl& control)
+      : TGtkControlHandle(control, gtk_label_new("extra"), nullptr) {}
 };
-CLASSLIB_REGISTER_HANDLE(Gtk2Handles(), TGtk2ExtraHandle, TExtraControl)
+CLASSLIB_REGISTER_HANDLE(GtkHandles(), TGtkExtraHandle, TExtraControl)
 
 }  // namespace classlib

@@ -10,7 +10,7 @@ source "$here/../checks.sh"
 sizes() { size -A "$1" | awk '$1 ~ /^\.(text|data|data\.rel\.ro|bss|eh_frame)$/ { print $1, $2 }'; }
 expect_eq "code and data of hellopi with a control class more in the library" \
   "$(sizes "$2" | tr '\n' ' ')" "$(sizes "$1" | tr '\n' ' ')"
-expect_eq "... nothing of that class in it" "$(nm -C "$2" | grep -c 'TExtraControl\|TGtk2ExtraHandle')" 0
+expect_eq "... nothing of that class in it" "$(nm -C "$2" | grep -c 'TExtraControl\|TGtkExtraHandle')" 0
 # Linked whole, the class is there: the check above can tell.
 expect_eq "... which a program linked whole carries" \
   "$(nm -C "$3" | grep -c 'TExtraControl::classInfo')" 1

@@ -74,10 +74,10 @@ for compiler in "$@"; do
       fi
     done
   done <<'RAW'
-gtk2/Gtk2ControlHandle.h|g_signal_connect(w, "clicked", nullptr, nullptr)
-gtk2/Gtk2ControlHandle.h|g_signal_connect_data(w, "clicked", nullptr, nullptr, nullptr, GConnectFlags(0))
-gtk2/Gtk2ControlHandle.h|auto connect = &g_signal_connect_object; (void)connect
-gtk2/Gtk2ControlHandle.h|g_timeout_add(10, nullptr, w)
+gtkwidgets/GtkControlHandle.h|g_signal_connect(w, "clicked", nullptr, nullptr)
+gtkwidgets/GtkControlHandle.h|g_signal_connect_data(w, "clicked", nullptr, nullptr, nullptr, GConnectFlags(0))
+gtkwidgets/GtkControlHandle.h|auto connect = &g_signal_connect_object; (void)connect
+gtkwidgets/GtkControlHandle.h|g_timeout_add(10, nullptr, w)
 base/GuardedSource.h|g_timeout_add_full(0, 10, nullptr, w, nullptr)
 base/GuardedSource.h|g_idle_add(nullptr, w)
 base/GuardedSource.h|auto add = &g_timeout_add_seconds; (void)add
