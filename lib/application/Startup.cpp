@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "application/Application.h"
 #include "application/Screen.h"
 #include "base/DebugLog.h"
-#include "gtk2/Gtk2WidgetSet.h"
+#include "controls/WidgetSet.h"
 
 namespace classlib {
 
@@ -27,7 +28,9 @@ std::vector<void (*)()>& ExitProcs() {
   return procs;
 }
 
-TGtk2WidgetSet* widgetSet = nullptr;
+// Plain pointers: the library starts before main, perhaps before this file's own statics, whose
+// destructors would then run before the shut-down.
+TWidgetSet* widgetSet = nullptr;
 
 void LibraryShutdown() {
   static bool done = false;
@@ -62,14 +65,15 @@ void ConfigureDebugLog(int argc, char** argv) {
   if (file && *file) SetDebugLogFile(file);
 }
 
-// The resource file named like the executable, with ".gtkrc" in place of its extension.
-std::string ResourceFilePath() {
+// The executable's path without the extension of its file name: the widget set's style file is
+// named like it, with the toolkit's extension.
+std::string StyleFileStem() {
   std::string path = ExecutablePath();
   if (path.empty()) return path;
   const size_t slash = path.rfind('/');
   const size_t dot = path.rfind('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) path.erase(dot);
-  return path + ".gtkrc";
+  return path;
 }
 
 }  // namespace
@@ -165,7 +169,7 @@ void LibraryStartup(int* argc, char*** argv) {
   Application = new TApplication(nullptr);
 
   ConfigureDebugLog(*argc, *argv);
-  widgetSet = new TGtk2WidgetSet(argc, argv, ResourceFilePath());
+  widgetSet = StartWidgetSet(argc, argv, StyleFileStem()).release();
   SetWidgetSet(widgetSet);
 }
 

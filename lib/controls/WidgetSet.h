@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "controls/HandleRegistry.h"
@@ -105,6 +106,12 @@ class TWidgetSet {
  private:
   const THandleRegistry& handles_;
 };
+
+// The widget set of the toolkit a program links, each widget set's archive defining it: made last
+// at library start-up, it initialises the toolkit with the process's arguments (taking out the
+// options it knows) and applies the program's own style file, `styleStem` (the executable's path
+// without its extension) with the toolkit's extension, when there is one.
+std::unique_ptr<TWidgetSet> StartWidgetSet(int* argc, char*** argv, const std::string& styleStem);
 
 // The widget set in use, or null.
 TWidgetSet* WidgetSet();

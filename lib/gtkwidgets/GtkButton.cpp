@@ -1,7 +1,7 @@
 #include "gtkwidgets/GtkButton.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -38,8 +38,7 @@ void TGtkButtonHandle::UpdateStyle() {
 
 void TGtkButtonHandle::UpdateColor() {
   // The face keeps its colour under the pointer and while pressed; the bevel shows the press.
-  ApplyColor(gtkButton_, button_.Color(), gtk_widget_modify_bg,
-             {GTK_STATE_NORMAL, GTK_STATE_PRELIGHT, GTK_STATE_ACTIVE});
+  ApplyColor(gtkButton_, button_.Color(), TColorPart::Face);
 }
 
 void TGtkButtonHandle::Clicked() {

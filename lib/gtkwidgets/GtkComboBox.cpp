@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
 
 namespace classlib {
 

@@ -1,6 +1,6 @@
 #include "gtkwidgets/GtkContainer.h"
 
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/Toolkit.h"
 #include "gtkwidgets/WidgetSetCast.h"
 
 namespace classlib {
@@ -21,7 +21,7 @@ bool TGtkContainerHandle::AddChild(TControlHandle& child) {
 }
 
 void TGtkContainerHandle::UpdateColor() {
-  ApplyColor(GTK_WIDGET(clientArea_), control_.Color(), gtk_widget_modify_bg);
+  ApplyColor(GTK_WIDGET(clientArea_), control_.Color(), TColorPart::Ground);
 }
 
 void TGtkContainerHandle::UpdateTabOrder() {

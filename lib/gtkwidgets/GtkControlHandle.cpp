@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/Menus.h"
+#include "gtkwidgets/Toolkit.h"
 #include "gtkwidgets/WidgetSetCast.h"
 
 namespace classlib {
@@ -145,8 +146,7 @@ void TGtkControlHandle::UpdateBounds() {
 
 void TGtkControlHandle::UpdateBoundsAtLeastNatural() {
   gtk_widget_set_size_request(outer_, std::max(control_.Width(), 0), -1);
-  GtkRequisition natural;
-  gtk_widget_size_request(outer_, &natural);
+  const GtkRequisition natural = MinimumSize(outer_);
   // A control made higher comes back here with its new height.
   if (natural.height > control_.Height()) return control_.SetHeight(natural.height);
   TGtkControlHandle::UpdateBounds();
@@ -172,7 +172,7 @@ void SetFocusChain(GtkContainer* clientArea, const TWinControl& control) {
     if (handle && ((*child)->TabStop() || !(*child)->Controls().empty()))
       chain = g_list_prepend(chain, handle->Outer());
   }
-  gtk_container_set_focus_chain(clientArea, chain);
+  SetFocusOrder(clientArea, chain);
   g_list_free(chain);
 }
 

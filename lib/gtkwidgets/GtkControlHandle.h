@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/GuardedSignal.h"
 #include "controls/Control.h"
 #include "controls/WidgetSet.h"
-#include "gtkwidgets/GuardedSignal.h"
 
 namespace classlib {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Guarded.h"
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -31,8 +31,7 @@ void TGtkEditHandle::UpdateBounds() {
   }
   // An auto-sized field is as high as the toolkit makes a single-line entry.
   gtk_widget_set_size_request(outer_, width, -1);
-  GtkRequisition natural;
-  gtk_widget_size_request(outer_, &natural);
+  const GtkRequisition natural = MinimumSize(outer_);
   edit_.NaturalHeight(natural.height);
 }
 
@@ -51,7 +50,7 @@ gunichar MaskCharacter(const std::string& passwordChar) {
 }  // namespace
 
 void TGtkEditHandle::UpdateColor() {
-  ApplyColor(GTK_WIDGET(entry_), edit_.Color(), gtk_widget_modify_base);
+  ApplyColor(GTK_WIDGET(entry_), edit_.Color(), TColorPart::Field);
 }
 
 void TGtkEditHandle::UpdateStyle() {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "controls/FileDialogs.h"
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 #include "gtkwidgets/TransientParent.h"
 
 namespace classlib {
@@ -38,14 +39,15 @@ void StartAt(GtkFileChooser* chooser, const TFileDialogRequest& request) {
 
 }  // namespace
 
-TFileDialogAnswer TGtk2WidgetSet::ShowFileDialog(const TFileDialogRequest& request) {
+TFileDialogAnswer TGtkWidgetSet::ShowFileDialog(const TFileDialogRequest& request) {
   const char* title = !request.title.empty() ? request.title.c_str()
                       : request.save         ? "Save As"
                                              : "Open";
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
       title, TransientParentFor(nullptr),
-      request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, GTK_STOCK_CANCEL,
-      GTK_RESPONSE_CANCEL, request.save ? GTK_STOCK_SAVE : GTK_STOCK_OPEN, GTK_RESPONSE_ACCEPT,
+      request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+      DialogButtonText(TDialogWord::Cancel), GTK_RESPONSE_CANCEL,
+      DialogButtonText(request.save ? TDialogWord::Save : TDialogWord::Open), GTK_RESPONSE_ACCEPT,
       nullptr);
   auto* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);

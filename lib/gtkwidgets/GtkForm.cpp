@@ -7,11 +7,11 @@
 #include "base/Guarded.h"
 #include "controls/Button.h"
 #include "controls/Menus.h"
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
 #include "gtkwidgets/GtkControlHandle.h"
 #include "gtkwidgets/GtkMenu.h"
+#include "gtkwidgets/GtkWidgetSet.h"
 #include "gtkwidgets/GtkWindowIcon.h"
+#include "gtkwidgets/Toolkit.h"
 #include "gtkwidgets/TransientParent.h"
 #include "gtkwidgets/WidgetSetCast.h"
 
@@ -22,7 +22,7 @@ CLASSLIB_REGISTER_HANDLE(GtkHandles(), TGtkFormHandle, TCustomForm)
 TGtkFormHandle::TGtkFormHandle(TCustomForm& form)
     : form_(form),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      vbox_(gtk_vbox_new(FALSE, 0)),
+      vbox_(NewBox(GTK_ORIENTATION_VERTICAL)),
       scrolled_(gtk_scrolled_window_new(nullptr, nullptr)),
       layout_(gtk_layout_new(nullptr, nullptr)),
       focusChain_(GTK_CONTAINER(layout_), form) {
@@ -52,7 +52,7 @@ TGtkFormHandle::TGtkFormHandle(TCustomForm& form)
   UpdateMenuBar();
   UpdateStyle();
   UpdateIconList();
-  ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
+  ApplyColor(GTK_WIDGET(layout_), form_.Color(), TColorPart::Ground);
 }
 
 TGtkFormHandle::~TGtkFormHandle() {
@@ -116,7 +116,7 @@ void TGtkFormHandle::Update(TControlAspect aspect) {
     case TControlAspect::Icon:
       return UpdateIconList();
     case TControlAspect::Color:
-      return ApplyColor(GTK_WIDGET(layout_), form_.Color(), gtk_widget_modify_bg);
+      return ApplyColor(GTK_WIDGET(layout_), form_.Color(), TColorPart::Ground);
     case TControlAspect::Menu:
       return UpdateMenuBar();
     case TControlAspect::State:
@@ -234,8 +234,7 @@ void TGtkFormHandle::ApplySize() {
   const int width = std::max(form_.Width(), 1);
   int height = std::max(form_.Height(), 1);
   if (menuBar_) {
-    GtkRequisition bar;
-    gtk_widget_size_request(menuBar_, &bar);
+    const GtkRequisition bar = MinimumSize(menuBar_);
     height += bar.height;
   }
   UpdateSizeRequest();

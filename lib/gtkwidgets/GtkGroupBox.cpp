@@ -1,6 +1,6 @@
 #include "gtkwidgets/GtkGroupBox.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
 
 namespace classlib {
 

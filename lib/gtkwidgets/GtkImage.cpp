@@ -1,7 +1,8 @@
 #include "gtkwidgets/GtkImage.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
 #include "gtkwidgets/GtkWindowIcon.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -30,7 +31,7 @@ void TGtkImageHandle::UpdateState() {
 void TGtkImageHandle::UpdateStyle() {
   // The view lies at the place's corner: in the middle, or at the top left.
   const float at = image_.Center() ? 0.5f : 0.0f;
-  gtk_misc_set_alignment(GTK_MISC(view_), at, at);
+  SetContentAlignment(view_, at, at);
   shown_ = {0, 0, -1, -1};
   ShowPicture(width_, height_);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -21,8 +21,7 @@ void TGtkLabelHandle::UpdateBounds() {
   if (label_.AutoSize()) {
     gtk_widget_set_size_request(outer_, -1, -1);
     gtk_widget_set_size_request(gtkLabel_, lineWidth, -1);
-    GtkRequisition natural;
-    gtk_widget_size_request(outer_, &natural);
+    const GtkRequisition natural = MinimumSize(outer_);
     label_.NaturalSize(natural.width, natural.height);
   }
   if (outer_ != gtkLabel_) gtk_widget_set_size_request(gtkLabel_, lineWidth, -1);
@@ -37,7 +36,7 @@ void TGtkLabelHandle::UpdateText() {
 void TGtkLabelHandle::UpdateStyle() {
   const float xalign[] = {0.0f, 1.0f, 0.5f};
   const GtkJustification justify[] = {GTK_JUSTIFY_LEFT, GTK_JUSTIFY_RIGHT, GTK_JUSTIFY_CENTER};
-  gtk_misc_set_alignment(GTK_MISC(gtkLabel_), xalign[label_.Alignment()], 0.0f);
+  SetContentAlignment(gtkLabel_, xalign[label_.Alignment()], 0.0f);
   gtk_label_set_justify(GTK_LABEL(gtkLabel_), justify[label_.Alignment()]);
   gtk_label_set_line_wrap(GTK_LABEL(gtkLabel_), label_.WordWrap());
   UpdateBounds();
@@ -60,7 +59,7 @@ void TGtkLabelHandle::UpdateColor() {
     ReplaceOuter(gtkLabel_);
     g_object_unref(gtkLabel_);
   }
-  if (coloured) ApplyColor(outer_, label_.Color(), gtk_widget_modify_bg);
+  if (coloured) ApplyColor(outer_, label_.Color(), TColorPart::Ground);
 }
 
 }  // namespace classlib

@@ -1,7 +1,7 @@
 #include "gtkwidgets/GtkListBox.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -87,7 +87,7 @@ void TGtkListBoxHandle::UpdateState() {
 }
 
 void TGtkListBoxHandle::UpdateColor() {
-  ApplyColor(view_, listBox_.Color(), gtk_widget_modify_base);
+  ApplyColor(view_, listBox_.Color(), TColorPart::Field);
 }
 
 void TGtkListBoxHandle::SelectionChanged() {

@@ -1,7 +1,7 @@
 #include "gtkwidgets/GtkMemo.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -111,7 +111,7 @@ void TGtkMemoHandle::UpdateStyle() {
 }
 
 void TGtkMemoHandle::UpdateColor() {
-  ApplyColor(view_, memo_.Color(), gtk_widget_modify_base);
+  ApplyColor(view_, memo_.Color(), TColorPart::Field);
 }
 
 void TGtkMemoHandle::Changed() {

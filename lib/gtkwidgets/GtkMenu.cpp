@@ -2,8 +2,9 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "base/GuardedSignal.h"
 #include "gtkwidgets/GtkControlHandle.h"
-#include "gtkwidgets/GuardedSignal.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -142,8 +143,7 @@ void TGtkMenuHandle::ItemsChanged() {
 
 void TGtkMenuHandle::Popup() {
   gtk_widget_show(shell_);
-  gtk_menu_popup(GTK_MENU(shell_), nullptr, nullptr, nullptr, nullptr, 0,
-                 gtk_get_current_event_time());
+  PopupAtPointer(GTK_MENU(shell_));
 }
 
 void TGtkMenuHandle::Activated(TMenuItem& item, GtkWidget* widget) {

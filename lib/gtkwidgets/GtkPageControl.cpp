@@ -1,6 +1,7 @@
 #include "gtkwidgets/GtkPageControl.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 #include "gtkwidgets/WidgetSetCast.h"
 
 namespace classlib {
@@ -52,7 +53,7 @@ void TGtkPageControlHandle::PageSwitched(gpointer /*page*/, guint number) {
 }
 
 TGtkTabSheetHandle::TGtkTabSheetHandle(TTabSheet& tabSheet)
-    : TGtkContainerHandle(tabSheet, gtk_alignment_new(0, 0, 1, 1)),
+    : TGtkContainerHandle(tabSheet, NewFillingBin()),
       tabSheet_(tabSheet),
       tabLabel_(gtk_label_new(nullptr)) {
   g_object_ref_sink(tabLabel_);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -38,8 +39,7 @@ void TGtkPanelHandle::ClientAreaSized(int width, int height) {
 }
 
 void TGtkPanelHandle::PlaceCaption() {
-  GtkRequisition size;
-  gtk_widget_size_request(caption_, &size);
+  const GtkRequisition size = MinimumSize(caption_);
   const int x = std::max((clientWidth_ - size.width) / 2, 0);
   const int y = std::max((clientHeight_ - size.height) / 2, 0);
   // Moving a child makes the toolkit size the client area again: only a new place is worth it.

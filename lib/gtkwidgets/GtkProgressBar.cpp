@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -12,18 +13,14 @@ TGtkProgressBarHandle::TGtkProgressBarHandle(TProgressBar& progressBar)
     : TGtkControlHandle(progressBar, gtk_progress_bar_new(), nullptr), progressBar_(progressBar) {}
 
 void TGtkProgressBarHandle::UpdateState() {
-  // The bar's adjustment holds the range and the value, for the accessible value, and the part
-  // filled is the bar's own fraction. The toolkit needs a maximum above the minimum.
+  // The toolkit needs a maximum above the minimum.
   const double min = progressBar_.Min(), max = std::max(double(progressBar_.Max()), min + 1);
-  gtk_progress_configure(GTK_PROGRESS(outer_), min + progressBar_.Fraction() * (max - min), min,
-                         max);
+  const double fraction = progressBar_.Fraction();
+  ShowProgress(GTK_PROGRESS_BAR(outer_), fraction, min + fraction * (max - min), min, max);
 }
 
 void TGtkProgressBarHandle::UpdateStyle() {
-  gtk_progress_bar_set_orientation(GTK_PROGRESS_BAR(outer_),
-                                   progressBar_.Orientation() == pbVertical
-                                       ? GTK_PROGRESS_BOTTOM_TO_TOP
-                                       : GTK_PROGRESS_LEFT_TO_RIGHT);
+  SetProgressVertical(GTK_PROGRESS_BAR(outer_), progressBar_.Orientation() == pbVertical);
 }
 
 }  // namespace classlib

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gtk2/Gtk2WidgetSet.h"
-#include "gtkwidgets/GtkColors.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -42,7 +42,7 @@ void TGtkSpinEditHandle::UpdateState() {
 }
 
 void TGtkSpinEditHandle::UpdateColor() {
-  ApplyColor(outer_, spinEdit_.Color(), gtk_widget_modify_base);
+  ApplyColor(outer_, spinEdit_.Color(), TColorPart::Field);
 }
 
 void TGtkSpinEditHandle::ValueChanged() {

@@ -1,6 +1,7 @@
 #include "gtkwidgets/GtkStatusBar.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
@@ -16,7 +17,7 @@ TGtkStatusBarHandle::TGtkStatusBarHandle(TStatusBar& statusBar)
   simpleLabel_ = children ? GTK_WIDGET(children->data) : nullptr;
   g_list_free(children);
   // A window is resized by its frame: a grip would lie wherever the bar is placed.
-  gtk_statusbar_set_has_resize_grip(GTK_STATUSBAR(outer_), FALSE);
+  DropResizeGrip(GTK_STATUSBAR(outer_));
 }
 
 void TGtkStatusBarHandle::UpdateText() {
@@ -36,14 +37,14 @@ void TGtkStatusBarHandle::UpdateItems() {
     const TStatusPanel& panel = panels[i];
     const bool last = i == panels.Count() - 1;
     if (i > 0) {
-      GtkWidget* separator = gtk_vseparator_new();
+      GtkWidget* separator = NewSeparator(GTK_ORIENTATION_VERTICAL);
       gtk_box_pack_start(messageArea_, separator, FALSE, FALSE, 0);
       gtk_widget_show(separator);
       panelWidgets_.push_back(separator);
     }
     GtkWidget* label = gtk_label_new(panel.Text().c_str());
     const float across[] = {0.0f, 1.0f, 0.5f};  // taLeftJustify, taRightJustify, taCenter
-    gtk_misc_set_alignment(GTK_MISC(label), across[panel.Alignment()], 0.5f);
+    SetContentAlignment(label, across[panel.Alignment()], 0.5f);
     gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
     if (!last) gtk_widget_set_size_request(label, panel.Width(), -1);
     gtk_box_pack_start(messageArea_, label, last, last, 0);

@@ -1,6 +1,6 @@
 #include "gtkwidgets/GtkToggle.h"
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
 #include "gtkwidgets/WidgetSetCast.h"
 
 namespace classlib {

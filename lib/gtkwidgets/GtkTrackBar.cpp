@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gtk2/Gtk2WidgetSet.h"
+#include "gtkwidgets/GtkWidgetSet.h"
+#include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
 
 CLASSLIB_REGISTER_HANDLE(GtkHandles(), TGtkTrackBarHandle, TTrackBar)
 
 TGtkTrackBarHandle::TGtkTrackBarHandle(TTrackBar& trackBar)
-    : TGtkControlHandle(trackBar, gtk_hscale_new_with_range(0, 10, 1), nullptr),
+    : TGtkControlHandle(trackBar, NewScale(GTK_ORIENTATION_HORIZONTAL, 0, 10, 1), nullptr),
       trackBar_(trackBar),
       range_(GTK_RANGE(outer_)) {
   gtk_scale_set_draw_value(GTK_SCALE(outer_), FALSE);

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <utility>
 
+#include "base/GuardedSignal.h"
 #include "base/Object.h"
 #include "formcheck/Reporter.h"
-#include "gtkwidgets/GuardedSignal.h"
 
 namespace classlib {
 

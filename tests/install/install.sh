@@ -16,11 +16,12 @@ expected_tree() {  # the files an install makes, below the prefix
   echo bin/formview
   (cd "$source/lib" && find base streaming embedded graphics controls application -name '*.h') |
     sed 's|^|include/classlib/|'
-  for a in format core gtk2 application start formtext formcheck formcheck-main live \
+  for a in format core gtk2 gtk3 application start formtext formcheck formcheck-main live \
     formview-preview formview-main; do
     echo "$libdir/libclasslib-$a.a"
   done
   echo "$libdir/pkgconfig/classlib.pc"
+  echo "$libdir/pkgconfig/classlib-gtk3.pc"
   for m in classlib-core classlib-forms classlib-live classlib-static-runtime; do echo "$libdir/pkgconfig/$m.pc"; done
   local type
   # (A tree configured without a build type is built as RelWithDebInfo.)

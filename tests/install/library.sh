@@ -253,6 +253,8 @@ case_example_with_make() {
   kept_dir
   tree=$KEPT/tree
   mkdir -p "$tree"
+  # A Makefile's link does not know the library's archives: a kept tree links afresh.
+  rm -f "$tree/tally" "$tree/tally_formcheck"
   make -C "$tree" -j8 -f "$source/examples/tally/Makefile" CXXFLAGS="-O2 $warnings" \
     >"$CASE_DIR/build.log" 2>&1
   check "the example builds with make and pkg-config alone" $? "$(tail -5 "$CASE_DIR/build.log")"
@@ -349,6 +351,7 @@ case_three_forms() {
     "$(tail -5 "$CASE_DIR/cmake.log")"
   forms_work "$KEPT/cmake/forms" cmake
   mkdir -p "$KEPT/make"
+  rm -f "$KEPT/make/forms" "$KEPT/make/forms_formcheck"
   make -C "$KEPT/make" -j8 -f "$source/tests/install/forms/Makefile" CXXFLAGS="-O2 $warnings" \
     >"$CASE_DIR/make.log" 2>&1
   check "... with make and pkg-config" $? "$(tail -5 "$CASE_DIR/make.log")"

@@ -1,0 +1,158 @@
+// The widget set's handles on GTK 3 (gtkwidgets/Toolkit.h). Colours are style sheets of the
+// widget's own; the rest are GTK 3's names for what GTK 2 does.
+
+#include <cstdio>
+#include <string>
+
+#include "gtkwidgets/Toolkit.h"
+
+namespace classlib {
+
+namespace {
+
+// The theme's own colour for one of the theme colours, by the names GTK 3 themes define.
+const char* ThemeColorName(TColor color) {
+  switch (color) {
+    case clWindow:
+      return "@theme_base_color";
+    case clWindowText:
+      return "@theme_text_color";
+    case clBtnText:
+      return "@theme_fg_color";
+    default:  // clBtnFace, and the theme colours that this toolkit has no part for
+      return "@theme_bg_color";
+  }
+}
+
+// The nodes of a widget that show its part. A field's selection keeps the theme's colour.
+const char* PartSelector(TColorPart part) {
+  switch (part) {
+    case TColorPart::Ground:
+      return "*";
+    case TColorPart::Face:
+      return "button";
+    case TColorPart::Field:
+      return "entry, text, treeview.view:not(:selected)";
+  }
+  return "*";
+}
+
+}  // namespace
+
+void ApplyColor(GtkWidget* widget, TColor color, TColorPart part) {
+  // A widget that shows a colour of ours has a style sheet of its own, above the theme's; a
+  // widget that never had one has nothing to take back.
+  static const GQuark key = g_quark_from_static_string("classlib-color");
+  auto* sheet = static_cast<GtkCssProvider*>(g_object_get_qdata(G_OBJECT(widget), key));
+  GtkStyleContext* context = gtk_widget_get_style_context(widget);
+  if (IsThemeDefault(color)) {
+    if (!sheet) return;
+    gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(sheet));
+    g_object_set_qdata(G_OBJECT(widget), key, nullptr);
+    return;
+  }
+  if (!sheet) {
+    sheet = gtk_css_provider_new();
+    gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(sheet),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_set_qdata_full(G_OBJECT(widget), key, sheet, g_object_unref);
+  }
+  char value[8];
+  if (!IsThemeColor(color))
+    std::snprintf(value, sizeof value, "#%02x%02x%02x", unsigned(color & 0xFF),
+                  unsigned((color >> 8) & 0xFF), unsigned((color >> 16) & 0xFF));
+  // The theme may paint a ground or a face with an image (a gradient) over its colour.
+  const std::string css = std::string(PartSelector(part)) + " { background-color: " +
+                          (IsThemeColor(color) ? ThemeColorName(color) : value) +
+                          "; background-image: none; }";
+  gtk_css_provider_load_from_data(sheet, css.c_str(), -1, nullptr);
+}
+
+GtkRequisition MinimumSize(GtkWidget* widget) {
+  GtkRequisition size;
+  gtk_widget_get_preferred_size(widget, &size, nullptr);
+  return size;
+}
+
+void SetFocusOrder(GtkContainer* container, GList* chain) {
+  // GTK 3 still orders the focus of a container by its chain, which it calls deprecated without
+  // giving another way to set an order of the program's own.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_focus_chain(container, chain);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+GtkWidget* NewBox(GtkOrientation orientation) {
+  return gtk_box_new(orientation, 0);
+}
+
+GtkWidget* NewSeparator(GtkOrientation orientation) {
+  return gtk_separator_new(orientation);
+}
+
+GtkWidget* NewScale(GtkOrientation orientation, double min, double max, double step) {
+  return gtk_scale_new_with_range(orientation, min, max, step);
+}
+
+GtkWidget* NewFillingBin() {
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_NONE);
+  return frame;
+}
+
+void SetContentAlignment(GtkWidget* widget, float across, float down) {
+  if (GTK_IS_LABEL(widget)) {
+    gtk_label_set_xalign(GTK_LABEL(widget), across);
+    gtk_label_set_yalign(GTK_LABEL(widget), down);
+    return;
+  }
+  // A picture: the widget takes its natural size at that place of the area it is given.
+  const auto align = [](float at) {
+    return at <= 0.25f ? GTK_ALIGN_START : at >= 0.75f ? GTK_ALIGN_END : GTK_ALIGN_CENTER;
+  };
+  gtk_widget_set_halign(widget, align(across));
+  gtk_widget_set_valign(widget, align(down));
+}
+
+void PopupAtPointer(GtkMenu* menu) {
+  gtk_menu_popup_at_pointer(menu, nullptr);
+}
+
+void ShowProgress(GtkProgressBar* bar, double fraction, double /*value*/, double /*min*/,
+                  double /*max*/) {
+  // GTK 3's bar has no range: the screen reader is told the fraction.
+  gtk_progress_bar_set_fraction(bar, fraction);
+}
+
+void SetProgressVertical(GtkProgressBar* bar, bool vertical) {
+  // A vertical bar fills from the bottom, as GTK 2's does.
+  gtk_orientable_set_orientation(GTK_ORIENTABLE(bar),
+                                 vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
+  gtk_progress_bar_set_inverted(bar, vertical);
+}
+
+void DropResizeGrip(GtkStatusbar* /*bar*/) {
+  // GTK 3's status bar has none.
+}
+
+const char* DialogButtonText(TDialogWord word) {
+  // GTK 3's own words, in its own translations.
+  constexpr const char* kDomain = "gtk30";
+  switch (word) {
+    case TDialogWord::Ok:
+      return g_dgettext(kDomain, "_OK");
+    case TDialogWord::Cancel:
+      return g_dgettext(kDomain, "_Cancel");
+    case TDialogWord::Yes:
+      return g_dgettext(kDomain, "_Yes");
+    case TDialogWord::No:
+      return g_dgettext(kDomain, "_No");
+    case TDialogWord::Open:
+      return g_dgettext(kDomain, "_Open");
+    case TDialogWord::Save:
+      return g_dgettext(kDomain, "_Save");
+  }
+  return g_dgettext(kDomain, "_OK");
+}
+
+}  // namespace classlib
