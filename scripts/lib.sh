@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libglib2.0-dev-bin libdeflate-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config perl libgtk2.0-dev libgtk-3-dev libglib2.0-dev-bin
+                libdeflate-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick
                fonts-dejavu-core clang desktop-file-utils dpkg-dev lintian
                dbus-daemon at-spi2-core libatk-adaptor libgail-common python3-pyatspi

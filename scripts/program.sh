@@ -175,8 +175,8 @@ read_selection() {
 # which of the window's two controls has the keyboard focus: "button" (the default, as after
 # start_program or a click of the button) or "field". It ends in the field, its text selected.
 field_reads() {
-  [ "$focus" = field ] && timeout 10 xdotool key --window "$1" Tab  # out to the button first
-  timeout 10 xdotool key --window "$1" Tab
+  [ "$focus" = field ] && press_keys "$1" Tab  # out to the button first
+  press_keys "$1" Tab
   focus=field
   read_text=$(poll 1 read_selection) || read_text=""
   [ "$read_text" = "$2" ]

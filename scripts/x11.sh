@@ -102,6 +102,20 @@ wait_window() {
   return 1
 }
 
+# press_keys WIN KEY...: gives WIN the focus and presses the keys on the keyboard, as a person
+# would (XTEST): GTK 3 takes no key that another client sends to a window.
+press_keys() {
+  focus_window "$1" || return 1
+  shift
+  timeout 10 xdotool key --delay 12 "$@"
+}
+# type_into WIN [--delay MS] TEXT: types TEXT into WIN the same way.
+type_into() {
+  focus_window "$1" || return 1
+  shift
+  timeout 30 xdotool type "$@"
+}
+
 # dialog_of PID [SECONDS]: prints the id of the visible dialog window of process PID.
 dialog_of() { wait_found "$1" "${2:-20}" visible_dialog "$1"; }
 

@@ -30,7 +30,9 @@ data_home=$(mktemp -d "${TMPDIR:-/tmp}/with-display-data.XXXXXX") || exit 1
 trap "stop_$desktop; rm -rf '$data_home'" EXIT
 trap 'exit 143' TERM INT HUP
 "start_$desktop" || exit 1
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1 XDG_DATA_HOME=$data_home
+# (GSETTINGS_BACKEND: what a program's toolkit remembers, its file chooser's settings, stays in
+# the program's memory.)
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1 XDG_DATA_HOME=$data_home GSETTINGS_BACKEND=memory
 unset GTK_MODULES
 status=0
 "$@" || status=$?

@@ -231,13 +231,27 @@ void TWinControl::ClientAreaAllocated(int32_t width, int32_t height) {
 }
 
 void TWinControl::AlignControls() {
-  if (aligning_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
+  if (aligning_) {
+    alignAgain_ = true;
     return;
+  }
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
   const std::vector<TControl*>& children = Controls();
   if (std::none_of(children.begin(), children.end(),
                    [](const TControl* c) { return c->Align() != alNone; }))
     return;
   aligning_ = true;
+  // A few passes at most: controls whose sizes answer each other's would never settle.
+  for (int pass = 0; pass < 3; ++pass) {
+    alignAgain_ = false;
+    AlignPass();
+    if (!alignAgain_) break;
+  }
+  aligning_ = false;
+}
+
+void TWinControl::AlignPass() {
+  const std::vector<TControl*>& children = Controls();
   // In 64 bits: stored sizes may be anything a 32-bit integer holds, and sums of them more.
   int64_t left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
   const auto place = [](TControl* c, int64_t x, int64_t y, int64_t width, int64_t height) {
@@ -274,7 +288,6 @@ void TWinControl::AlignControls() {
       }
     }
   }
-  aligning_ = false;
 }
 
 void TWinControl::Changed(TControlAspect aspect) {

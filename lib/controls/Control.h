@@ -174,11 +174,16 @@ class TWinControl : public TControl {
   void MoveControl(TControl& control, int position);
   // Brings controls_ up to date after children were moved.
   void ApplyChildOrder() const;
+  // One pass of AlignControls over the children.
+  void AlignPass();
 
   int32_t tabOrder_ = -1;
   int32_t lastTabOrder_ = -1;
   int32_t clientWidth_ = -1, clientHeight_ = -1;
   bool aligning_ = false;
+  // A control changed its own size while the pass placed it (a handle that holds a control at
+  // least as high as its toolkit draws it): the pass runs again.
+  bool alignAgain_ = false;
   bool tabStop_ = true;
   // The children in order; while reorder_ exists (children have been moved and nobody has
   // asked for the list since), it holds the order and controls_ is out of date.

@@ -58,11 +58,17 @@ void ApplyColor(GtkWidget* widget, TColor color, TColorPart part) {
   g_object_set_qdata(G_OBJECT(widget), colored, GINT_TO_POINTER(1));
 }
 
+void FillPlace(GtkWidget* /*widget*/) {
+  // GTK 2's widgets have no margins.
+}
+
 GtkRequisition MinimumSize(GtkWidget* widget) {
   GtkRequisition size;
   gtk_widget_size_request(widget, &size);
   return size;
 }
+
+void AllocateAgain(GtkWidget* /*widget*/, const GtkAllocation& /*allocation*/) {}
 
 void SetFocusOrder(GtkContainer* container, GList* chain) {
   gtk_container_set_focus_chain(container, chain);
@@ -103,6 +109,8 @@ void SetProgressVertical(GtkProgressBar* bar, bool vertical) {
   gtk_progress_bar_set_orientation(
       bar, vertical ? GTK_PROGRESS_BOTTOM_TO_TOP : GTK_PROGRESS_LEFT_TO_RIGHT);
 }
+
+void TellStatusTexts(GtkStatusbar* /*bar*/, const std::string& /*texts*/) {}
 
 void DropResizeGrip(GtkStatusbar* bar) {
   gtk_statusbar_set_has_resize_grip(bar, FALSE);

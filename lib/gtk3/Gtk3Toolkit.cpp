@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/GuardedSignal.h"
 #include "gtkwidgets/Toolkit.h"
 
 namespace classlib {
@@ -37,6 +38,32 @@ const char* PartSelector(TColorPart part) {
   return "*";
 }
 
+// GTK 3's layout paints no ground of its own: one that shows a colour has it painted under its
+// children, from the style that the colour's sheet gives it.
+class TLayoutGround {
+ public:
+  explicit TLayoutGround(GtkWidget* layout) : layout_(layout) {}
+  TObject* Sender() const { return nullptr; }
+  void Paint(cairo_t* cr) {
+    gtk_render_background(gtk_widget_get_style_context(layout_), cr, 0, 0,
+                          gtk_widget_get_allocated_width(layout_),
+                          gtk_widget_get_allocated_height(layout_));
+  }
+
+  static void PaintedUnder(GtkWidget* widget) {
+    static const GQuark key = g_quark_from_static_string("classlib-ground");
+    if (!GTK_IS_LAYOUT(widget) || g_object_get_qdata(G_OBJECT(widget), key)) return;
+    auto* ground = new TLayoutGround(widget);
+    g_object_set_qdata_full(G_OBJECT(widget), key, ground,
+                            [](gpointer self) { delete static_cast<TLayoutGround*>(self); });
+    // Then the layout draws its children over it.
+    TGuardedSignal<&TLayoutGround::Paint, gboolean(FALSE)>::Connect(widget, "draw", *ground);
+  }
+
+ private:
+  GtkWidget* layout_;
+};
+
 }  // namespace
 
 void ApplyColor(GtkWidget* widget, TColor color, TColorPart part) {
@@ -56,6 +83,7 @@ void ApplyColor(GtkWidget* widget, TColor color, TColorPart part) {
     gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(sheet),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_set_qdata_full(G_OBJECT(widget), key, sheet, g_object_unref);
+    if (part == TColorPart::Ground) TLayoutGround::PaintedUnder(widget);
   }
   char value[8];
   if (!IsThemeColor(color))
@@ -68,10 +96,41 @@ void ApplyColor(GtkWidget* widget, TColor color, TColorPart part) {
   gtk_css_provider_load_from_data(sheet, css.c_str(), -1, nullptr);
 }
 
+void FillPlace(GtkWidget* widget) {
+  // (A status bar's has 6 pixels above and below.)
+  gtk_widget_set_margin_start(widget, 0);
+  gtk_widget_set_margin_end(widget, 0);
+  gtk_widget_set_margin_top(widget, 0);
+  gtk_widget_set_margin_bottom(widget, 0);
+}
+
 GtkRequisition MinimumSize(GtkWidget* widget) {
+  // GTK 3 gives a widget that is not shown no size, and a handle sizes its control before it
+  // shows it: such a widget is measured shown, held off the screen meanwhile.
+  const bool hidden = !gtk_widget_get_visible(widget);
+  if (hidden) {
+    gtk_widget_set_child_visible(widget, FALSE);
+    gtk_widget_show(widget);
+  }
   GtkRequisition size;
   gtk_widget_get_preferred_size(widget, &size, nullptr);
+  if (hidden) {
+    gtk_widget_hide(widget);
+    gtk_widget_set_child_visible(widget, TRUE);
+  }
   return size;
+}
+
+void AllocateAgain(GtkWidget* widget, const GtkAllocation& allocation) {
+  // Once: the answer to the allocation made here finds nothing more to change.
+  static const GQuark again = g_quark_from_static_string("classlib-allocating-again");
+  if (g_object_get_qdata(G_OBJECT(widget), again)) return;
+  g_object_set_qdata(G_OBJECT(widget), again, GINT_TO_POINTER(1));
+  GtkAllocation place = allocation;
+  // What the children ask for now is measured first, as GTK measures before it allocates.
+  gtk_widget_get_preferred_size(widget, nullptr, nullptr);
+  gtk_widget_size_allocate_with_baseline(widget, &place, gtk_widget_get_allocated_baseline(widget));
+  g_object_set_qdata(G_OBJECT(widget), again, nullptr);
 }
 
 void SetFocusOrder(GtkContainer* container, GList* chain) {
@@ -129,6 +188,10 @@ void SetProgressVertical(GtkProgressBar* bar, bool vertical) {
   gtk_orientable_set_orientation(GTK_ORIENTABLE(bar),
                                  vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL);
   gtk_progress_bar_set_inverted(bar, vertical);
+}
+
+void TellStatusTexts(GtkStatusbar* bar, const std::string& texts) {
+  atk_object_set_name(gtk_widget_get_accessible(GTK_WIDGET(bar)), texts.c_str());
 }
 
 void DropResizeGrip(GtkStatusbar* /*bar*/) {

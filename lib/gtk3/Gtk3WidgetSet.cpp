@@ -26,6 +26,23 @@ struct TStyleSheetFaults {
   }
 };
 
+// GTK 3's themes give a button and a field more room around their text than GTK 2's did, and a
+// widget never takes less than its theme asks: controls placed by a description would be drawn
+// larger than it says, over their neighbours. This sheet asks no more room than the text needs,
+// so that a control keeps its size. It lies above the theme (which GTK 3 applies with the
+// settings) and below the controls' colours and every sheet of the user's.
+void KeepDescribedSizes() {
+  constexpr const char* kSheet =
+      "button, entry, spinbutton button, combobox button"
+      " { min-height: 0; min-width: 0; padding: 2px 4px; }"
+      " spinbutton, spinbutton entry, combobox entry { min-height: 0; }";
+  GtkCssProvider* sheet = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(sheet, kSheet, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(sheet),
+                                            GTK_STYLE_PROVIDER_PRIORITY_SETTINGS + 1);
+  g_object_unref(sheet);
+}
+
 void ApplyStyleSheet(const std::string& path) {
   if (path.empty() || !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) return;
   static TStyleSheetFaults faults;
@@ -45,6 +62,7 @@ TGtk3WidgetSet::TGtk3WidgetSet(int* argc, char*** argv, const std::string& style
   if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) WatchForDisplayLoss();
 #endif
   Started(*argc, *argv);
+  KeepDescribedSizes();
   ApplyStyleSheet(styleSheet);
 }
 

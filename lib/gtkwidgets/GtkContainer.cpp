@@ -31,6 +31,7 @@ void TGtkContainerHandle::UpdateTabOrder() {
 void TGtkContainerHandle::ClientAllocated(GtkAllocation* allocation) {
   ClientAreaSized(allocation->width, allocation->height);
   control_.ClientAreaAllocated(allocation->width, allocation->height);
+  AllocateAgain(GTK_WIDGET(clientArea_), *allocation);
 }
 
 }  // namespace classlib

@@ -15,6 +15,7 @@ constexpr const char* kControlKey = "classlib-control";
 TGtkControlHandle::TGtkControlHandle(TWinControl& control, GtkWidget* outer, GtkWidget* focusWidget)
     : control_(control), outer_(outer), focusWidget_(focusWidget ? focusWidget : outer) {
   g_object_ref_sink(outer_);
+  FillPlace(outer_);
   g_object_set_data(G_OBJECT(outer_), kControlKey, &control_);
   g_object_set_data(G_OBJECT(focusWidget_), kControlKey, &control_);
 }
@@ -62,6 +63,7 @@ void TGtkControlHandle::ReplaceOuter(GtkWidget* outer, GtkWidget* focus) {
     g_object_set_data(G_OBJECT(focus), kControlKey, &control_);
   }
   g_object_ref_sink(outer);
+  FillPlace(outer);
   g_object_set_data(G_OBJECT(outer), kControlKey, &control_);
   if (old != focusWidget_) g_object_set_data(G_OBJECT(old), kControlKey, nullptr);
   if (layout_ && gtk_widget_get_parent(old) == GTK_WIDGET(layout_))

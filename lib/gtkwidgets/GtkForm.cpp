@@ -330,6 +330,7 @@ void TGtkFormHandle::ClientAllocated(GtkAllocation* allocation) {
   form_.SetBounds(form_.Left(), form_.Top(), width, height);
   form_.AlignControls();
   if (resized) form_.Resized();
+  AllocateAgain(layout_, *allocation);
 }
 
 void TGtkFormHandle::KeyPressed(GdkEventKey* event) {

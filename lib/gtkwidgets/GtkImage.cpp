@@ -28,6 +28,15 @@ void TGtkImageHandle::UpdateState() {
   ShowPicture(width_, height_);
 }
 
+void TGtkImageHandle::UpdateBounds() {
+  // The picture for the new size is there before the toolkit sizes the control: a view that
+  // still asked for the larger picture would keep it larger under GTK 3.
+  TGtkControlHandle::UpdateBounds();
+  width_ = control_.Width();
+  height_ = control_.Height();
+  ShowPicture(width_, height_);
+}
+
 void TGtkImageHandle::UpdateStyle() {
   // The view lies at the place's corner: in the middle, or at the top left.
   const float at = image_.Center() ? 0.5f : 0.0f;
@@ -40,6 +49,7 @@ void TGtkImageHandle::Allocated(GtkAllocation* allocation) {
   width_ = allocation->width;
   height_ = allocation->height;
   ShowPicture(width_, height_);
+  AllocateAgain(outer_, *allocation);
 }
 
 void TGtkImageHandle::ShowPicture(int width, int height) {

@@ -15,6 +15,7 @@ class TGtkImageHandle : public TGtkControlHandle {
   ~TGtkImageHandle() override;
 
  protected:
+  void UpdateBounds() override;
   void UpdateState() override;
   void UpdateStyle() override;
 

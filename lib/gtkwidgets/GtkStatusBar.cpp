@@ -24,6 +24,7 @@ void TGtkStatusBarHandle::UpdateText() {
   GtkStatusbar* bar = GTK_STATUSBAR(outer_);
   gtk_statusbar_pop(bar, context_);
   gtk_statusbar_push(bar, context_, statusBar_.SimpleText().c_str());
+  if (statusBar_.ShowsSimpleText()) TellStatusTexts(bar, statusBar_.SimpleText());
 }
 
 void TGtkStatusBarHandle::UpdateItems() {
@@ -31,8 +32,9 @@ void TGtkStatusBarHandle::UpdateItems() {
   panelWidgets_.clear();
   const bool simple = statusBar_.ShowsSimpleText();
   if (simpleLabel_) simple ? gtk_widget_show(simpleLabel_) : gtk_widget_hide(simpleLabel_);
-  if (simple) return;
+  if (simple) return TellStatusTexts(GTK_STATUSBAR(outer_), statusBar_.SimpleText());
   TStatusPanels& panels = *statusBar_.Panels();
+  std::string texts;
   for (int i = 0; i < panels.Count(); ++i) {
     const TStatusPanel& panel = panels[i];
     const bool last = i == panels.Count() - 1;
@@ -50,7 +52,9 @@ void TGtkStatusBarHandle::UpdateItems() {
     gtk_box_pack_start(messageArea_, label, last, last, 0);
     gtk_widget_show(label);
     panelWidgets_.push_back(label);
+    if (!panel.Text().empty()) texts += (texts.empty() ? "" : " | ") + panel.Text();
   }
+  TellStatusTexts(GTK_STATUSBAR(outer_), texts);
 }
 
 }  // namespace classlib

@@ -7,6 +7,8 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "graphics/Color.h"
 
 namespace classlib {
@@ -23,8 +25,16 @@ enum class TColorPart {
 // button.
 void ApplyColor(GtkWidget* widget, TColor color, TColorPart part);
 
+// A control's widget fills the control's place: no room of the widget's own is kept around it.
+void FillPlace(GtkWidget* widget);
+
 // The least size the widget asks for, as it is now.
 GtkRequisition MinimumSize(GtkWidget* widget);
+
+// A handle's answer to its widget's "size-allocate" changed what the widget's children ask for
+// (their sizes, their places): the widget is allocated `allocation` again, so that they get it
+// in the same pass. GTK 2 takes what is asked meanwhile at its next pass; GTK 3 forgets it.
+void AllocateAgain(GtkWidget* widget, const GtkAllocation& allocation);
 
 // Tab and Shift+Tab in `container` go through `chain` (of its children) in that order.
 void SetFocusOrder(GtkContainer* container, GList* chain);
@@ -48,6 +58,10 @@ void PopupAtPointer(GtkMenu* menu);
 // direction.
 void ShowProgress(GtkProgressBar* bar, double fraction, double value, double min, double max);
 void SetProgressVertical(GtkProgressBar* bar, bool vertical);
+
+// What a status bar shows, for the screen reader: GTK 2 shows it the bar's labels, GTK 3 none of
+// them, and the bar's name is `texts`, its panels' texts parted by " | ".
+void TellStatusTexts(GtkStatusbar* bar, const std::string& texts);
 
 // A status bar without a resize grip of its own (the window has its frame for that).
 void DropResizeGrip(GtkStatusbar* bar);

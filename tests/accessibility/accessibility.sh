@@ -29,9 +29,12 @@ case_what_a_screen_reader_sees() {
   local win
   win=$(start_accessible)
   check "the window opens with the accessibility bridge" $?
+  # A button's actions are its toolkit's: GTK 3 offers the click alone.
+  local actions="click press release"
+  [ "${HELLOPI_TOOLKIT:-gtk2}" = gtk3 ] && actions=click
   expect_eq "AT-SPI's view, once the window is active" \
     "$(read_atspi until "frame: Form1, active: True")" "frame: Form1, active: True
-push button: Button1, actions: click press release, focused: True
+push button: Button1, actions: $actions, focused: True
 text: Edit1, editable: True, focused: False"
   expect_eq "... and closing ends with status 0" "$(close_program "$win")" 0
 }

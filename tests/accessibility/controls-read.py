@@ -10,7 +10,7 @@
 # Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
 # "group: NAME", "push button: NAME", "text: LINE | LINE ...", "list: ITEM | ITEM ...,
 # selected: ITEM", "item: ITEM, selected: BOOL" (each of a list's), "slider: VALUE",
-# "progress bar: VALUE", "dialog: NAME: TEXT", "page tab: NAME, selected: BOOL", "status bar:
+# "progress bar: PERCENT%", "dialog: NAME: TEXT", "page tab: NAME, selected: BOOL", "status bar:
 # TEXT | TEXT ..." (its panels, or its one text), "menu: NAME" and "menu item: NAME" (those on
 # the screen: a menu bar's titles, an open menu's items), "check menu item: NAME, checked: BOOL",
 # "combo box: TEXT", "spin button: VALUE", "image: WIDTHxHEIGHT".
@@ -19,6 +19,14 @@
 
 def value_of(node):
     return "%g" % node.queryValue().currentValue
+
+
+def percent_of(node):
+    """A gauge's value as a screen reader tells it: the part of its range, in per cent (GTK 2's
+    bar gives its range, GTK 3's the fraction alone)."""
+    value = node.queryValue()
+    span = value.maximumValue - value.minimumValue
+    return "%g" % round((value.currentValue - value.minimumValue) * 100 / span if span else 0, 2)
 
 
 def checked(node):
@@ -59,7 +67,8 @@ def line_of(node, within_dialog):
     if role == pyatspi.ROLE_STATUS_BAR:
         texts = [text_of(n) for n in walk(node, [])[1:]
                  if n.getRole() == pyatspi.ROLE_LABEL and showing(n) and text_of(n)]
-        return "status bar: %s" % " | ".join(texts)
+        # GTK 3 tells a status bar's one text as its name, and keeps its labels to itself.
+        return "status bar: %s" % (" | ".join(texts) if texts else node.name or "")
     in_bar = node.parent is not None and node.parent.getRole() == pyatspi.ROLE_MENU_BAR
     if role == pyatspi.ROLE_MENU and (showing(node) if in_bar else in_open_menu(node)):
         return "menu: %s" % node.name
@@ -97,7 +106,7 @@ def line_of(node, within_dialog):
     if role == pyatspi.ROLE_SLIDER:
         return "slider: %s" % value_of(node)
     if role == pyatspi.ROLE_PROGRESS_BAR:
-        return "progress bar: %s" % value_of(node)
+        return "progress bar: %s%%" % percent_of(node)
     return None
 
 

@@ -7,6 +7,16 @@ set -u
 here=$(dirname "$0")
 source "$here/../cases.sh"
 HELLOPI=$1 NOFORM=$2
+# The style file of the program's toolkit (HELLOPI_TOOLKIT: gtk2, the default, or gtk3): a GTK
+# resource file or a style sheet, broken and whole.
+STYLE=hellopi.gtkrc
+BROKEN='style "broken" {\n  bg[NORMAL] = \n widget_class'
+WHOLE='style "x" { bg[NORMAL] = "#ff0000" } widget "*" style "x"'
+if [ "${HELLOPI_TOOLKIT:-gtk2}" = gtk3 ]; then
+  STYLE=hellopi.css
+  BROKEN='entry {\n  background-color: \n }} button'
+  WHOLE='* { background-color: #ff0000; }'
+fi
 
 # program VARIANT: a copy of VARIANT named hellopi in the case's folder, readable by everyone.
 # The copy is renamed into place: the one before may still be executing (a process that has
@@ -24,29 +34,30 @@ opens_closes_quietly() {
   win=$(start_program "$(program "$HELLOPI")" "$@")
   check "$name: the window opens" $?
   expect_eq "$name: closes with status 0" "$(close_program "$win")" 0
-  ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |^$' "$CASE_DIR/stdout" "$CASE_DIR/stderr" >/dev/null
+  ! grep -v -E 'Gtk-WARNING|\.gtkrc:[0-9]+: |\.css:[0-9]+:[0-9]+: |^$' "$CASE_DIR/stdout" \
+    "$CASE_DIR/stderr" >/dev/null
   check "$name: nothing but the toolkit's warnings" $? \
     "($(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr"))"
 }
 
 case_resource_file_malformed() {
-  printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$CASE_DIR/hellopi.gtkrc"
-  opens_closes_quietly "malformed hellopi.gtkrc"
+  printf "$BROKEN" >"$CASE_DIR/$STYLE"
+  opens_closes_quietly "malformed $STYLE"
 }
 case_resource_file_empty() {
-  : >"$CASE_DIR/hellopi.gtkrc"
-  opens_closes_quietly "empty hellopi.gtkrc"
+  : >"$CASE_DIR/$STYLE"
+  opens_closes_quietly "empty $STYLE"
 }
 case_resource_file_a_directory() {
-  mkdir "$CASE_DIR/hellopi.gtkrc"
-  opens_closes_quietly "hellopi.gtkrc a directory"
+  mkdir "$CASE_DIR/$STYLE"
+  opens_closes_quietly "$STYLE a directory"
 }
 case_resource_file_unreadable() {
-  echo 'style "x" { bg[NORMAL] = "#ff0000" } widget "*" style "x"' >"$CASE_DIR/hellopi.gtkrc"
-  chmod 000 "$CASE_DIR/hellopi.gtkrc"
+  echo "$WHOLE" >"$CASE_DIR/$STYLE"
+  chmod 000 "$CASE_DIR/$STYLE"
   chmod 777 "$CASE_DIR"  # the other user writes its output here
   RUN_AS="setpriv --reuid=nobody --regid=nogroup --clear-groups" \
-    opens_closes_quietly "unreadable hellopi.gtkrc"
+    opens_closes_quietly "unreadable $STYLE"
 }
 
 # A debug log that cannot be created: the program runs, its lines go to standard output.

@@ -14,19 +14,33 @@ ONEICON=$4
 ICONS=$5
 COLORED=$6
 GREETING="Hello Raspberry !!!"
+# The toolkit the program is built on (HELLOPI_TOOLKIT: gtk2, the default, or gtk3), and its
+# style file beside the executable: a GTK resource file, or a style sheet.
+TOOLKIT=${HELLOPI_TOOLKIT:-gtk2}
+STYLE=hellopi.gtkrc
+[ "$TOOLKIT" = gtk3 ] && STYLE=hellopi.css
+# red_field_style: the style file that paints the field's text area red.
+red_field_style() {
+  if [ "$TOOLKIT" = gtk3 ]; then
+    echo 'entry { background-color: #ff0000; background-image: none; }' >"$CASE_DIR/$STYLE"
+  else
+    printf 'style "field" { base[NORMAL] = "#ff0000" }\nwidget_class "*GtkEntry" style "field"\n' \
+      >"$CASE_DIR/$STYLE"
+  fi
+}
 
 # with PROGRAM: the case runs PROGRAM (a variant of the executable) instead of hellopi: its copy
 # named hellopi in the case's folder.
 with() { cp "$1" "$CASE_DIR/hellopi"; }
 # start [ARGS...]: starts the case's program and waits for Form1. With DEEP set, the program
-# and its hellopi.gtkrc are copied first into a folder deeper than the kernel reports paths
+# and its style file are copied first into a folder deeper than the kernel reports paths
 # (made one level at a time) and started from there by a relative name.
 deep_folder() {
   local name level
   name=$(printf 'd%.0s' {1..200})
   for level in $(seq 25); do mkdir -p "$name" && cd "$name" || return 1; done
   cp "$CASE_DIR/hellopi" hellopi || return 1
-  [ ! -f "$CASE_DIR/hellopi.gtkrc" ] || cp "$CASE_DIR/hellopi.gtkrc" .
+  [ ! -f "$CASE_DIR/$STYLE" ] || cp "$CASE_DIR/$STYLE" .
 }
 program_path() {
   [ -f "$CASE_DIR/hellopi" ] || with "$HELLOPI"
@@ -70,11 +84,11 @@ wait_control_pixel() {
 # the whole text selected. An End that changes nothing is pressed again.
 no_selection() { ! read_selection >/dev/null; }
 into_field_end() {
-  focus_window "$1" && timeout 10 xdotool key --window "$1" Tab && poll 10 read_selection >/dev/null ||
+  focus_window "$1" && press_keys "$1" Tab && poll 10 read_selection >/dev/null ||
     return 1
   local try
   for try in 1 2 3; do
-    timeout 10 xdotool key --window "$1" End
+    press_keys "$1" End
     poll 3 no_selection && return 0
     echo "note: the field still shows a selection after End (${try})"
   done
@@ -95,14 +109,14 @@ case_start_title_geometry_greeting_close() {
   expect_eq "field shows Edit1" "$(read_field "$win" Edit1)" "Edit1"
   click_control "$win" Button1
   expect_eq "click writes the greeting" "$(read_field "$win" "$GREETING")" "$GREETING"
-  timeout 30 xdotool type --window "$win" --delay 20 'typed over'
+  type_into "$win" --delay 20 'typed over'
   expect_eq "typing replaces the selected text" "$(read_field "$win" "typed over" 10 field)" \
     "typed over"
-  timeout 10 xdotool key --window "$win" Tab
-  timeout 10 xdotool key --window "$win" space
+  press_keys "$win" Tab
+  press_keys "$win" space
   expect_eq "Space on the button clicks it" "$(read_field "$win" "$GREETING")" "$GREETING"
-  timeout 30 xdotool type --window "$win" --delay 20 'xyz'
-  timeout 10 xdotool key --window "$win" Return Escape
+  type_into "$win" --delay 20 'xyz'
+  press_keys "$win" Return Escape
   expect_eq "Return and Escape in the field click nothing" "$(read_field "$win" xyz 10 field)" xyz
   expect_eq "closing ends with status 0" "$(close_program "$win")" 0
   expect_eq "nothing printed" "$(cat "$CASE_DIR/stdout" "$CASE_DIR/stderr")" ""
@@ -177,14 +191,11 @@ case_resource_file() {
   win=$(start)
   theme_colour=$(wait_control_pixel "$win" Edit1 192 8 FFFFFF)
   close_program "$win" >/dev/null
-  cat >"$CASE_DIR/hellopi.gtkrc" <<'RC'
-style "field" { base[NORMAL] = "#ff0000" }
-widget_class "*GtkEntry" style "field"
-RC
+  red_field_style
   win=$(start)
-  expect_eq "hellopi.gtkrc styles the field" "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
+  expect_eq "$STYLE styles the field" "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
   close_program "$win" >/dev/null
-  expect_eq "without hellopi.gtkrc the field has the theme's colour" "$theme_colour" "FFFFFF"
+  expect_eq "without $STYLE the field has the theme's colour" "$theme_colour" "FFFFFF"
 }
 
 # AutoSelect: entering the field selects it; coming back to the window or clicking does not.
@@ -194,13 +205,13 @@ case_autoselect() {
   into_field_end "$win"
   other=$(start)  # a second window, which takes the focus
   focus_window "$other"
-  focus_window "$win" && timeout 10 xdotool type --window "$win" Z
+  focus_window "$win" && type_into "$win" Z
   expect_eq "coming back to the window keeps the caret: typing appends" \
     "$(read_field "$win" Edit1Z 10 field)" Edit1Z
-  timeout 10 xdotool key --window "$win" Tab  # out to the button
+  press_keys "$win" Tab  # out to the button
   point=$(control_point Edit1)
   # shellcheck disable=SC2086  # X and Y
-  timeout 10 xdotool mousemove --window "$win" $point click 1 type --window "$win" Q
+  timeout 10 xdotool mousemove --window "$win" $point click 1 type Q
   expect_eq "clicking into the field places the caret: typing appends" \
     "$(read_field "$win" Edit1ZQ 10 field)" Edit1ZQ
   close_program "$other" >/dev/null
@@ -235,7 +246,7 @@ case_caret() {
   check "the caret blinks after a key" $?
   poll 40 caret_steady "$win"
   check "... and stops within about 10 s without input" $?
-  timeout 10 xdotool key --window "$win" Left
+  press_keys "$win" Left
   caret_blinks "$win"
   check "... a key starts it again" $?
   close_program "$win" >/dev/null
@@ -252,8 +263,14 @@ case_caret_as_the_user_set_it() {
     return 0
   fi
   local win
-  echo 'gtk-cursor-blink-timeout = 2147483647' >"$CASE_DIR/hellopi.gtkrc"
-  win=$(start)
+  if [ "$TOOLKIT" = gtk3 ]; then  # GTK 3's settings file
+    mkdir -p "$CASE_DIR/config/gtk-3.0"
+    printf '[Settings]\ngtk-cursor-blink-timeout = 2147483647\n' \
+      >"$CASE_DIR/config/gtk-3.0/settings.ini"
+  else
+    echo 'gtk-cursor-blink-timeout = 2147483647' >"$CASE_DIR/hellopi.gtkrc"
+  fi
+  win=$(RUN_ENV="XDG_CONFIG_HOME=$CASE_DIR/config" start)
   into_field_end "$win"
   sleep 12  # past the time at which the default stops it
   caret_blinks "$win"
@@ -316,7 +333,7 @@ case_debug_log_variable() {
 }
 
 # From a folder deeper than the kernel reports the executable's path, the program still knows
-# its name: the debug-log variable, the report's title and hellopi.gtkrc beside it.
+# its name: the debug-log variable, the report's title and the style file beside it.
 case_from_a_deep_folder() {
   local title win
   with "$NOFORM"
@@ -325,15 +342,14 @@ case_from_a_deep_folder() {
   grep -q "EResNotFound" "$CASE_DIR/deep.log"
   check "... hellopi_debuglog receives the log lines" $?
   with "$HELLOPI"
-  printf 'style "field" { base[NORMAL] = "#ff0000" }\nwidget_class "*GtkEntry" style "field"\n' \
-    >"$CASE_DIR/hellopi.gtkrc"
+  red_field_style
   win=$(DEEP=1 start)
-  expect_eq "... hellopi.gtkrc beside it styles the field" \
+  expect_eq "... $STYLE beside it styles the field" \
     "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
   expect_eq "... and closing ends with status 0" "$(close_program "$win")" 0
   # Started by its bare name, found through a relative PATH entry.
   win=$(DEEP=1 BY_PATH=1 RUN_ENV="PATH=.:$PATH" start)
-  expect_eq "... started by name through PATH, hellopi.gtkrc beside it styles the field" \
+  expect_eq "... started by name through PATH, $STYLE beside it styles the field" \
     "$(wait_control_pixel "$win" Edit1 192 8 FF0000)" FF0000
   close_program "$win" >/dev/null
 }

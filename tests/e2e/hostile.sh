@@ -68,7 +68,12 @@ case_standard_output_closed() {
 
 case_descriptors_closed_with_a_malformed_resource_file() {
   local win closed
-  printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$CASE_DIR/hellopi.gtkrc"
+  # The style file of the program's toolkit: a GTK resource file, or a style sheet.
+  if [ "${HELLOPI_TOOLKIT:-gtk2}" = gtk3 ]; then
+    printf 'entry {\n  background-color: \n }} button' >"$CASE_DIR/hellopi.css"
+  else
+    printf 'style "broken" {\n  bg[NORMAL] = \n widget_class' >"$CASE_DIR/hellopi.gtkrc"
+  fi
   for closed in 2 "0 1 2"; do
     win=$(RUN_CLOSED=$closed start_program "$(program "$HELLOPI")")
     check "malformed hellopi.gtkrc, descriptors $closed closed: the window opens" $?

@@ -38,7 +38,7 @@ case_shows_and_follows_the_temperature() {
   [ -n "$win" ] || return
   shows "label: 52.0 °C"
   check "the label shows the file's temperature" $? "$(read_controls)"
-  shows "progress bar: 52"
+  shows "progress bar: 52%"
   check "... and so does the gauge" $?
   shows "radio button: Celsius, checked: True" && shows "radio button: Fahrenheit, checked: False"
   check "in degrees Celsius, the unit checked" $?
@@ -122,7 +122,7 @@ case_a_file_it_cannot_read() {
   win=$(start "$CASE_DIR/none") || { check "the window opens" 1; return; }
   shows "label: No reading: $CASE_DIR/none: No such file or directory"
   check "a missing file is shown as such" $? "$(shown '^label')"
-  shows "progress bar: 0"
+  shows "progress bar: 0%"
   check "... with an empty gauge" $?
   echo "hot" >"$CASE_DIR/none"
   shows "label: No reading: $CASE_DIR/none: no temperature in it"

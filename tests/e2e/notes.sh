@@ -28,11 +28,22 @@ start() {
 own() { [ -n "${DESKTOP_USER:-}" ] && [ "$(id -u)" = 0 ] && chown -R "$DESKTOP_USER:" "$@"; :; }
 # holds FILE TEXT: whether FILE holds exactly TEXT (printf's escapes in it).
 holds() { cmp -s "$1" <(printf "$2"); }
+# menu_closed: no menu item is on the screen.
+menu_closed() { ! now_shows "menu item: Open…"; }
+# chooser_focused: waits until the file chooser's window has the focus.
+chooser_is_active() {
+  [ "${HELLOPI_DESKTOP:-}" = wayland ] && return 0
+  [ "$(timeout 10 xdotool getactivewindow getwindowname 2>/dev/null)" = "Open a text" ]
+}
+chooser_focused() { poll 10 chooser_is_active; }
 # open_file PATH: File > Open by its shortcut, the path typed into the file chooser's location
 # (Ctrl+L), over the name of the file it has picked.
 open_file() {
   key ctrl+o
-  shows_like "^dialog: Open a text" || return 1
+  shows_like "^dialog: Open a text" || { echo "no file chooser opened"; return 1; }
+  # The chooser takes the keys once it has the focus (GTK 3's would begin a search in the
+  # window behind it, or in itself before its location entry is asked for).
+  chooser_focused || { echo "the file chooser did not get the focus"; return 1; }
   key ctrl+l ctrl+a
   type_text "$1"
   screenshot file-chooser
@@ -63,6 +74,8 @@ case_a_file_opened_edited_saved_and_read_back() {
   check "File, clicked, opens its menu" $? "$(shown '^menu item')"
   screenshot menu
   key Escape
+  poll 10 menu_closed
+  check "... and Escape closes it" $?
   open_file "$CASE_DIR/notes.txt"
   shows "status bar: $CASE_DIR/notes.txt | 2 lines"
   check "a file opened through the file chooser is shown with its name and lines" $? \

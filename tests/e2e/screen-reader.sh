@@ -9,6 +9,8 @@
 SHOTS=${HELLOPI_SCREENSHOTS:-}
 DESKTOP_NAME=x11
 [ "${HELLOPI_DESKTOP:-}" = wayland ] && DESKTOP_NAME=${HELLOPI_COMPOSITOR:-sway}
+# The pictures of a GTK 3 build are named apart: notes-x11-gtk3-menu.png.
+[ "${HELLOPI_TOOLKIT:-gtk2}" = gtk3 ] && DESKTOP_NAME=$DESKTOP_NAME-gtk3
 
 # read_controls [until LINE | where LINE]: what AT-SPI shows of the program, a line a control.
 # pyatspi is the system Python's; it runs as the desktop's user where the desktop has one,

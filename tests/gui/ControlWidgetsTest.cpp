@@ -112,7 +112,7 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   ASSERT_TRUE(GTK_IS_LABEL(Outer(*label))) << "a label without a colour needs no box";
   EXPECT_FALSE(gtk_widget_get_has_window(Outer(*label)));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(Outer(*label))), "Reading");
-  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Outer(*label))), guint(GDK_e));
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(Outer(*label))), guint(GDK_KEY_e));
   EXPECT_GT(label->Width(), 20) << "an auto-sized label takes its text's size";
   EXPECT_GT(label->Height(), 5);
   GtkLabel* wrappedLabel = GTK_LABEL(Outer(*wrapped));
@@ -155,7 +155,9 @@ TEST_F(ControlWidgets, EachControlIsItsToolkitWidget) {
   EXPECT_TRUE(gtk_tree_selection_path_is_selected(
       gtk_tree_view_get_selection(GTK_TREE_VIEW(Inside(*list))), picked));
   gtk_tree_path_free(picked);
-  ASSERT_TRUE(GTK_IS_HSCALE(Outer(*track)));
+  ASSERT_TRUE(GTK_IS_SCALE(Outer(*track)));
+  EXPECT_EQ(gtk_orientable_get_orientation(GTK_ORIENTABLE(Outer(*track))),
+            GTK_ORIENTATION_HORIZONTAL);
   EXPECT_EQ(gtk_range_get_value(GTK_RANGE(Outer(*track))), 4);
   ASSERT_TRUE(GTK_IS_PROGRESS_BAR(Outer(*bar)));
   EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(Outer(*bar))), 0.3);
@@ -186,8 +188,7 @@ TEST_F(ControlWidgets, ALabelTakesABoxOnlyForAColour) {
   EXPECT_TRUE(gtk_widget_get_visible(Outer(*label)));
   EXPECT_FALSE(gtk_widget_get_visible(Outer(*hidden)));
   EXPECT_EQ(TGtkControlHandle::ControlOf(gtkLabel), label);
-  GdkColor yellow{0, 0xFFFF, 0xFFFF, 0};
-  EXPECT_TRUE(gdk_color_equal(&gtk_widget_get_style(Outer(*label))->bg[GTK_STATE_NORMAL], &yellow));
+  EXPECT_EQ(ShownColor(Outer(*label), classlib::TColorPart::Ground), (TRgb{0xFFFF, 0xFFFF, 0}));
   label->SetCaption("Alarm on");
   label->SetColor(clDefault);
   Settle();
@@ -250,7 +251,7 @@ TEST_F(ControlWidgets, WhatTheUserDoesReachesTheControls) {
   EXPECT_EQ(listClicks.calls, 1) << "the program's pick is not the user's";
 
   gtk_widget_grab_focus(Outer(*track));
-  PressKey(window, GDK_End);
+  PressKey(window, GDK_KEY_End);
   ASSERT_TRUE(PumpUntil([&] { return track->Position() == 10; }));
   EXPECT_EQ(trackChanges.calls, 1);
   track->SetPosition(3);
@@ -306,7 +307,7 @@ TEST_F(ControlWidgets, TabGoesIntoContainersInTabOrder) {
   EXPECT_EQ(focus(), Outer(*first)) << "the first in tab order, inside a group that takes none";
   for (TWinControl* next : {static_cast<TWinControl*>(second), static_cast<TWinControl*>(inner2),
                             static_cast<TWinControl*>(inner1), static_cast<TWinControl*>(last)}) {
-    PressKey(window, GDK_Tab);
+    PressKey(window, GDK_KEY_Tab);
     EXPECT_TRUE(PumpUntil([&] { return focus() == Outer(*next); })) << next->Name();
   }
   EXPECT_EQ(form->ActiveControl(), last);
@@ -334,7 +335,7 @@ void AnswerWith(guint key, TSeenBox* seen) {
         g_free(text);
         box->title = gtk_window_get_title(GTK_WINDOW(dialog));
         // The buttons as the box shows them, left to right.
-        std::vector<GtkWidget*> buttons = Children(gtk_dialog_get_action_area(GTK_DIALOG(dialog)));
+        std::vector<GtkWidget*> buttons = DialogButtons(dialog);
         std::sort(buttons.begin(), buttons.end(), [](GtkWidget* a, GtkWidget* b) {
           GtkAllocation x, y;
           gtk_widget_get_allocation(a, &x);
@@ -366,22 +367,23 @@ TEST(WidgetSetHandles, AreRegisteredForEveryClassWhoseControlsHaveTheirOwn) {
 
 TEST(MessageBoxes, AskWithTheButtonsGivenAndAnswerTheButtonPressed) {
   TSeenBox seen;
-  AnswerWith(GDK_Return, &seen);
+  AnswerWith(GDK_KEY_Return, &seen);
   EXPECT_EQ(MessageDlg("Clear?", mtConfirmation, {mbNo, mbYes}), mrYes) << "Return: the first";
   EXPECT_EQ(seen.text, "Clear?");
   EXPECT_EQ(seen.title, Application->Title());
   EXPECT_EQ(seen.type, GTK_MESSAGE_QUESTION);
-  EXPECT_EQ(seen.buttons, std::string(GTK_STOCK_YES) + " " + GTK_STOCK_NO + " ");
-  AnswerWith(GDK_Escape, &seen);
+  EXPECT_EQ(seen.buttons, std::string(DialogButtonText(TDialogWord::Yes)) + " " +
+                              DialogButtonText(TDialogWord::No) + " ");
+  AnswerWith(GDK_KEY_Escape, &seen);
   EXPECT_EQ(MessageDlg("Clear?", mtConfirmation, {mbYes, mbNo}), mrNo) << "Escape: No";
-  AnswerWith(GDK_Escape, &seen);
+  AnswerWith(GDK_KEY_Escape, &seen);
   EXPECT_EQ(MessageDlg("Stop?", mtWarning, {mbOK, mbCancel}), mrCancel) << "Escape: Cancel";
   EXPECT_EQ(seen.type, GTK_MESSAGE_WARNING);
   seen = {};
-  AnswerWith(GDK_Return, &seen);
+  AnswerWith(GDK_KEY_Return, &seen);
   ShowMessage("Done.");
   EXPECT_EQ(seen.type, GTK_MESSAGE_INFO);
-  EXPECT_EQ(seen.buttons, std::string(GTK_STOCK_OK) + " ");
+  EXPECT_EQ(seen.buttons, std::string(DialogButtonText(TDialogWord::Ok)) + " ");
 }
 
 }  // namespace
@@ -507,7 +509,7 @@ TEST_F(ControlWidgets, APageControlShowsItsSheetsAsTabsAndTheUserPicksThem) {
   GtkWidget* tab = gtk_notebook_get_tab_label(notebook, Outer(*general));
   ASSERT_TRUE(GTK_IS_LABEL(tab));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(tab)), "General");
-  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(tab)), guint(GDK_g));
+  EXPECT_EQ(gtk_label_get_mnemonic_keyval(GTK_LABEL(tab)), guint(GDK_KEY_g));
   EXPECT_EQ(pages->ActivePage(), general) << "the first page is shown";
   EXPECT_EQ(gtk_notebook_get_current_page(notebook), 0);
 
@@ -565,8 +567,7 @@ TEST_F(ControlWidgets, AStatusBarShowsItsSimpleTextOrItsPanels) {
   gtk_widget_get_allocation(Outer(*bar), &placed);
   EXPECT_EQ(placed.y + placed.height, 300) << "along the bottom of the window";
   gtk_widget_set_size_request(Outer(*bar), -1, -1);
-  GtkRequisition natural;
-  gtk_widget_size_request(Outer(*bar), &natural);
+  const GtkRequisition natural = classlib::MinimumSize(Outer(*bar));
   gtk_widget_set_size_request(Outer(*bar), bar->Width(), bar->Height());
   EXPECT_GE(placed.height, natural.height) << "as high as the toolkit makes its line";
   EXPECT_EQ(placed.width, 400);

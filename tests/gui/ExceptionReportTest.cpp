@@ -109,9 +109,12 @@ class ExceptionReport : public testing::Test {
           return FALSE;
         },
         nullptr);
+    // The loop ends once no report box is open any more: a box answered by a key closes a
+    // moment later under GTK 3, which shows the button's press first.
     TestTimeout(
         400,
         [](gpointer) -> gboolean {
+          if (FindMessageBox()) return TRUE;
           Application->Terminate();
           return FALSE;
         },
@@ -158,7 +161,7 @@ void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle,
         GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(box));
         EXPECT_TRUE(GTK_IS_BUTTON(focus));
         if (GTK_IS_BUTTON(focus)) {
-          EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), GTK_STOCK_OK);
+          EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(focus)), DialogButtonText(TDialogWord::Ok));
         }
         PressKey(box, answer.key, answer.modifiers);
         return FALSE;
@@ -168,7 +171,7 @@ void AnswerBoxWith(guint key, std::string* seenText, std::string* seenTitle,
 
 TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
   std::string text, title;
-  AnswerBoxWith(GDK_Return, &text, &title);
+  AnswerBoxWith(GDK_KEY_Return, &text, &title);
   ClickInLoop(FaultForm->FailButton);
   EXPECT_EQ(text,
             "handler failed.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
@@ -185,7 +188,7 @@ TEST_F(ExceptionReport, FailingHandlerIsReportedAndTheLoopGoesOnAfterOk) {
 // the same way, and the text stays as typed.
 TEST_F(ExceptionReport, FailingChangeHandlerIsReported) {
   std::string text;
-  AnswerBoxWith(GDK_Return, &text, nullptr);
+  AnswerBoxWith(GDK_KEY_Return, &text, nullptr);
   GtkWidget* entry = static_cast<TGtkControlHandle*>(FaultForm->FailEdit->Handle())->Outer();
   InLoop([entry] { gtk_entry_set_text(GTK_ENTRY(entry), "typed"); });
   EXPECT_EQ(text.substr(0, 16), "handler failed.\n");
@@ -207,7 +210,7 @@ TEST_F(ExceptionReport, WhateverACallbackThrowsReachesTheReport) {
   };
   for (const Case& c : cases) {
     std::string text;
-    AnswerBoxWith(GDK_Return, &text, nullptr);
+    AnswerBoxWith(GDK_KEY_Return, &text, nullptr);
     InLoop([raise = c.raise] { Guarded(FaultForm, raise); });
     EXPECT_EQ(text.substr(0, text.find('\n')), c.report);
   }
@@ -244,7 +247,8 @@ TEST_F(ExceptionReport, RefusingTheReportEndsTheProcessWithStatusZero) {
     const char* name;
     guint key;
     GdkModifierType modifiers;
-  } answers[] = {{"Cancel", GDK_c, GDK_MOD1_MASK}, {"Escape", GDK_Escape, GdkModifierType(0)}};
+  } answers[] = {{"Cancel", GDK_KEY_c, GDK_MOD1_MASK},
+                 {"Escape", GDK_KEY_Escape, GdkModifierType(0)}};
   for (const auto& answer : answers) {
     SCOPED_TRACE(answer.name);
     EXPECT_EXIT(
@@ -289,7 +293,7 @@ TEST(StartupFailure, MissingDescriptionIsReportedAndEndsWithTheFailureStatusAfte
   const struct {
     guint key;
     int status;
-  } answers[] = {{GDK_Return, FailureExitStatus}, {GDK_Escape, 0}};
+  } answers[] = {{GDK_KEY_Return, FailureExitStatus}, {GDK_KEY_Escape, 0}};
   for (const auto& answer : answers) {
     SCOPED_TRACE(answer.status);
     EXPECT_EXIT(

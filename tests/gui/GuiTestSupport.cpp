@@ -4,6 +4,8 @@
 #include <gdk/gdkx.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 bool PumpUntil(const std::function<bool()>& done, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
@@ -20,6 +22,27 @@ void Settle() {
     gdk_display_sync(gdk_display_get_default());
     for (int i = 0; i < 10000 && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
+#if GTK_CHECK_VERSION(3, 0, 0)
+    // GTK 3 sizes and draws its windows at the ticks of their frame clocks: each shown window
+    // goes through a whole tick.
+    // (A window that is not drawn, a minimised one, is waited for a short while.)
+    if (round == 0) {
+      GList* windows = gtk_window_list_toplevels();
+      for (GList* w = windows; w; w = w->next) {
+        GtkWidget* window = GTK_WIDGET(w->data);
+        GdkFrameClock* clock =
+            gtk_widget_get_mapped(window) ? gtk_widget_get_frame_clock(window) : nullptr;
+        if (!clock) continue;
+        bool painted = false;
+        const gulong id = g_signal_connect_swapped(
+            clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+        gtk_widget_queue_draw(window);
+        PumpUntil([&] { return painted; }, 0.5);
+        g_signal_handler_disconnect(clock, id);
+      }
+      g_list_free(windows);
+    }
+#endif
   }
 }
 
@@ -71,7 +94,7 @@ namespace {
 // Asks the window manager to activate `window`, as a pager does (source indication 2).
 void Activate(GtkWidget* window) {
   GdkWindow* w = gtk_widget_get_window(window);
-  GdkDisplay* display = gdk_drawable_get_display(w);
+  GdkDisplay* display = gdk_window_get_display(w);
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = GDK_WINDOW_XID(w);
@@ -80,7 +103,7 @@ void Activate(GtkWidget* window) {
   event.xclient.data.l[0] = 2;
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(GDK_DISPLAY_XDISPLAY(display),
-             GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_drawable_get_screen(w))), False,
+             GDK_WINDOW_XID(gdk_screen_get_root_window(gdk_window_get_screen(w))), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 }  // namespace
@@ -116,3 +139,88 @@ guint After(guint milliseconds, std::function<void()> action) {
       new std::function<void()>(std::move(action)),
       [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
+
+#if GTK_CHECK_VERSION(3, 0, 0)
+
+namespace {
+TRgb Rgb(const GdkRGBA& c) {
+  auto channel = [](double v) { return guint16(v * 0xFFFF + 0.5); };
+  return {channel(c.red), channel(c.green), channel(c.blue)};
+}
+}  // namespace
+
+TRgb ShownColor(GtkWidget* widget, classlib::TColorPart /*part*/, bool hover) {
+  // The part is the widget's own node: a field's, a button's, a layout's.
+  GtkStyleContext* context = gtk_widget_get_style_context(widget);
+  const GtkStateFlags state = hover ? GTK_STATE_FLAG_PRELIGHT : GTK_STATE_FLAG_NORMAL;
+  gtk_style_context_save(context);
+  gtk_style_context_set_state(context, state);
+  GdkRGBA* color = nullptr;
+  gtk_style_context_get(context, state, "background-color", &color, nullptr);
+  gtk_style_context_restore(context);
+  const TRgb rgb = Rgb(*color);
+  gdk_rgba_free(color);
+  return rgb;
+}
+
+TRgb ThemeFaceColor() {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GdkRGBA color{};
+  gtk_style_context_lookup_color(gtk_widget_get_style_context(window), "theme_bg_color", &color);
+  gtk_widget_destroy(window);
+  return Rgb(color);
+}
+
+std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog) {
+  std::vector<GtkWidget*> buttons;
+  std::function<void(GtkWidget*)> walk = [&](GtkWidget* widget) {
+    if (GTK_IS_BUTTON(widget)) return buttons.push_back(widget);
+    if (GTK_IS_CONTAINER(widget))
+      for (GtkWidget* child : Children(widget)) walk(child);
+  };
+  walk(gtk_dialog_get_content_area(GTK_DIALOG(dialog)));
+  walk(gtk_widget_get_parent(gtk_dialog_get_content_area(GTK_DIALOG(dialog))));
+  std::sort(buttons.begin(), buttons.end());
+  buttons.erase(std::unique(buttons.begin(), buttons.end()), buttons.end());
+  return buttons;
+}
+
+GdkRectangle FirstMonitor() {
+  GdkRectangle place;
+  gdk_monitor_get_geometry(gdk_display_get_monitor(gdk_display_get_default(), 0), &place);
+  return place;
+}
+
+#else
+
+namespace {
+TRgb Rgb(const GdkColor& c) {
+  return {c.red, c.green, c.blue};
+}
+}  // namespace
+
+TRgb ShownColor(GtkWidget* widget, classlib::TColorPart part, bool hover) {
+  GtkStyle* style = gtk_widget_get_style(widget);
+  const GtkStateType state = hover ? GTK_STATE_PRELIGHT : GTK_STATE_NORMAL;
+  return Rgb(part == classlib::TColorPart::Field ? style->base[state] : style->bg[state]);
+}
+
+TRgb ThemeFaceColor() {
+  GtkWidget* button = gtk_button_new();
+  gtk_widget_ensure_style(button);
+  const TRgb rgb = Rgb(gtk_widget_get_style(button)->bg[GTK_STATE_NORMAL]);
+  gtk_widget_destroy(button);
+  return rgb;
+}
+
+std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog) {
+  return Children(gtk_dialog_get_action_area(GTK_DIALOG(dialog)));
+}
+
+GdkRectangle FirstMonitor() {
+  GdkRectangle place;
+  gdk_screen_get_monitor_geometry(gdk_screen_get_default(), 0, &place);
+  return place;
+}
+
+#endif

@@ -4,10 +4,13 @@
 
 #include <gtk/gtk.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "gtkwidgets/Toolkit.h"
 
 // Dispatches toolkit events until `done` holds or `seconds` pass; answers whether it held.
 bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
@@ -39,3 +42,15 @@ guint TestIdle(GSourceFunc function, gpointer data);
 // Calls `action` once, `milliseconds` from now, from the loop; answers the source, which
 // g_source_remove takes back.
 guint After(guint milliseconds, std::function<void()> action);
+
+// What the tests read of the toolkit, which GTK 2 and GTK 3 keep in different places.
+// The colour the widget's style gives `part` of `widget` (normal, or under the pointer): what the
+// toolkit paints there.
+using TRgb = std::array<guint16, 3>;
+TRgb ShownColor(GtkWidget* widget, classlib::TColorPart part, bool hover = false);
+// The colour of a button's face as the theme has it (the library's clBtnFace).
+TRgb ThemeFaceColor();
+// The buttons of a dialog's row of buttons.
+std::vector<GtkWidget*> DialogButtons(GtkWidget* dialog);
+// The first monitor's place on the screen.
+GdkRectangle FirstMonitor();

@@ -78,7 +78,7 @@ TEST_F(IconList, AGroupNamingAMissingImageFailsInitialisation) {
               g_object_get(box, "text", &text, nullptr);
               const bool right = text && g_str_has_prefix(text, "Resource 99 not found.");
               g_free(text);
-              if (right) PressKey(box, GDK_Return);
+              if (right) PressKey(box, GDK_KEY_Return);
               return !right;
             },
             nullptr);

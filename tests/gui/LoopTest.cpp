@@ -216,7 +216,7 @@ TEST_F(Loop, AnOpenReportHoldsTheTimers) {
         if (a.seen == Clock::time_point{}) a.seen = Clock::now();
         if (SecondsSince(a.seen) < 0.6) return TRUE;
         *a.answered = true;
-        PressKey(box, GDK_Return);
+        PressKey(box, GDK_KEY_Return);
         return FALSE;
       },
       &answer);

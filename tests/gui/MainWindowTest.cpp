@@ -56,7 +56,8 @@ TEST_F(MainWindow, WindowExistsHiddenOnceCreated) {
 TEST_F(MainWindow, WidgetTreeIsWindowVBoxScrolledWindowLayout) {
   const auto top = Children(window);
   ASSERT_EQ(top.size(), 1u);
-  ASSERT_TRUE(GTK_IS_VBOX(top[0]));
+  ASSERT_TRUE(GTK_IS_BOX(top[0]));
+  EXPECT_EQ(gtk_orientable_get_orientation(GTK_ORIENTABLE(top[0])), GTK_ORIENTATION_VERTICAL);
   const auto box = Children(top[0]);
   ASSERT_EQ(box.size(), 1u);
   ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(box[0]));
@@ -101,8 +102,7 @@ TEST_F(MainWindow, ShownAtItsStoredSizeWithButtonFocused) {
             (std::array{8, 40, 75, 25}));
   EXPECT_EQ((std::array{entry.x, entry.y, entry.width}), (std::array{8, 8, 256}));
   // The field is as high as the toolkit makes an entry, which the edit's Height reports.
-  GtkRequisition natural;
-  gtk_widget_size_request(Entry(), &natural);
+  const GtkRequisition natural = classlib::MinimumSize(Entry());
   EXPECT_EQ(entry.height, natural.height);
   EXPECT_EQ(Form1->Edit1->Height(), natural.height);
   EXPECT_EQ(Focus(), Button());
@@ -142,16 +142,16 @@ TEST_F(MainWindow, TypedTextIsReplacedWholeByTheNextClick) {
 TEST_F(MainWindow, TabAndShiftTabWrapInTabOrderAndEnteringTheFieldSelectsIt) {
   ShowAndWait();
   ASSERT_EQ(Focus(), Button());
-  PressKey(window, GDK_Tab);
+  PressKey(window, GDK_KEY_Tab);
   ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
   int start = 0, end = 0;
   EXPECT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(Entry()), &start, &end));
   EXPECT_EQ((std::array{start, end}), (std::array{0, 5}));
-  PressKey(window, GDK_Tab);
+  PressKey(window, GDK_KEY_Tab);
   EXPECT_TRUE(PumpUntil([&] { return Focus() == Button(); }));
-  PressKey(window, GDK_Tab, GDK_SHIFT_MASK);
+  PressKey(window, GDK_KEY_Tab, GDK_SHIFT_MASK);
   EXPECT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
-  PressKey(window, GDK_Tab, GDK_SHIFT_MASK);
+  PressKey(window, GDK_KEY_Tab, GDK_SHIFT_MASK);
   EXPECT_TRUE(PumpUntil([&] { return Focus() == Button(); }));
 }
 
@@ -159,19 +159,19 @@ TEST_F(MainWindow, ReturnAndSpaceOnTheButtonClickOnceReturnAndEscapeInTheFieldDo
   ShowAndWait();
   int clicks = 0;
   g_signal_connect_swapped(Button(), "clicked", G_CALLBACK(+[](int* n) { ++*n; }), &clicks);
-  PressKey(window, GDK_Return);
+  PressKey(window, GDK_KEY_Return);
   EXPECT_TRUE(PumpUntil([&] { return clicks == 1; }));
   EXPECT_EQ(EntryText(), "Hello Raspberry !!!");
-  PressKey(window, GDK_space);
+  PressKey(window, GDK_KEY_space);
   EXPECT_TRUE(PumpUntil([&] { return clicks == 2; }));
   Settle();
   EXPECT_EQ(clicks, 2);
 
-  PressKey(window, GDK_Tab);
+  PressKey(window, GDK_KEY_Tab);
   ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
   gtk_entry_set_text(GTK_ENTRY(Entry()), "typed");
-  PressKey(window, GDK_Return);
-  PressKey(window, GDK_Escape);
+  PressKey(window, GDK_KEY_Return);
+  PressKey(window, GDK_KEY_Escape);
   Settle();
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(EntryText(), "typed");
@@ -195,8 +195,8 @@ TEST_F(MainWindow, ResizingKeepsControlsInPlaceWithoutScrollBars) {
     EXPECT_EQ((std::array{Form1->Button1->Left(), Form1->Button1->Top()}), (std::array{8, 40}));
     EXPECT_EQ(Form1->Width(), w);
     auto* scrolled = GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(handle->ClientArea())));
-    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_hscrollbar(scrolled)));
-    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(scrolled)));
+    EXPECT_FALSE(gtk_widget_is_drawable(gtk_scrolled_window_get_hscrollbar(scrolled)));
+    EXPECT_FALSE(gtk_widget_is_drawable(gtk_scrolled_window_get_vscrollbar(scrolled)));
   }
 }
 
@@ -220,21 +220,21 @@ TEST_F(MainWindow, CloseRequestTerminatesTheApplicationAndKeepsTheWindow) {
 // A colour changes the part a user sees; clDefault gives the theme's colour back.
 TEST_F(MainWindow, ColorsChangeTheWidgetsAndTheDefaultRestoresTheTheme) {
   ShowAndWait();
-  using Rgb = std::array<guint16, 3>;
-  auto rgb = [](const GdkColor& c) { return Rgb{c.red, c.green, c.blue}; };
-  auto face = [&](GtkStateType state) { return rgb(gtk_widget_get_style(Button())->bg[state]); };
-  auto base = [&] { return rgb(gtk_widget_get_style(Entry())->base[GTK_STATE_NORMAL]); };
+  using Rgb = TRgb;
+  using classlib::TColorPart;
+  auto face = [&](bool hover) { return ShownColor(Button(), TColorPart::Face, hover); };
+  auto base = [&] { return ShownColor(Entry(), TColorPart::Field); };
   GtkWidget* client = GTK_WIDGET(handle->ClientArea());
-  auto area = [&] { return rgb(gtk_widget_get_style(client)->bg[GTK_STATE_NORMAL]); };
-  const Rgb themeFace = face(GTK_STATE_NORMAL), themeHover = face(GTK_STATE_PRELIGHT);
-  const Rgb themeBase = base(), themeArea = area();
+  auto area = [&] { return ShownColor(client, TColorPart::Ground); };
+  const Rgb themeFace = ThemeFaceColor(), themeHover = face(true);
+  const Rgb themeNormalFace = face(false), themeBase = base(), themeArea = area();
 
   Form1->Button1->SetColor(0x336699);  // 0x00BBGGRR
   Form1->Edit1->SetColor(clRed);
   Form1->SetColor(clBlue);
   Settle();
-  EXPECT_EQ(face(GTK_STATE_NORMAL), (Rgb{0x9999, 0x6666, 0x3333}));
-  EXPECT_EQ(face(GTK_STATE_PRELIGHT), (Rgb{0x9999, 0x6666, 0x3333}));
+  EXPECT_EQ(face(false), (Rgb{0x9999, 0x6666, 0x3333}));
+  EXPECT_EQ(face(true), (Rgb{0x9999, 0x6666, 0x3333}));
   EXPECT_EQ(base(), (Rgb{0xFFFF, 0, 0}));
   EXPECT_EQ(area(), (Rgb{0, 0, 0xFFFF}));
 
@@ -252,8 +252,8 @@ TEST_F(MainWindow, ColorsChangeTheWidgetsAndTheDefaultRestoresTheTheme) {
     Form1->Edit1->SetColor(back);
     Form1->SetColor(back);
     Settle();
-    EXPECT_EQ(face(GTK_STATE_NORMAL), themeFace);
-    EXPECT_EQ(face(GTK_STATE_PRELIGHT), themeHover);
+    EXPECT_EQ(face(false), themeNormalFace);
+    EXPECT_EQ(face(true), themeHover);
     EXPECT_EQ(base(), themeBase);
     EXPECT_EQ(area(), themeArea);
   }
@@ -282,7 +282,7 @@ TEST_F(MainWindow, EnteringTheFieldSelectsItOnlyWithAutoSelect) {
     if (way == 0) {
       Form1->Edit1->SetFocus();
     } else {
-      PressKey(window, GDK_Tab);
+      PressKey(window, GDK_KEY_Tab);
     }
     ASSERT_TRUE(PumpUntil([&] { return Focus() == Entry(); }));
     EXPECT_EQ(selection(), (std::array{2, 2})) << way;

@@ -457,6 +457,8 @@ TEST_F(FormsThatOpenForms, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton
       c.focus->SetFocus();
       Settle();
       PressKey(window, c.key);
+      // A button pressed by a key shows its press for a moment before it clicks (GTK 3).
+      PumpUntil([&] { return pressed == c.expected; }, c.expected.empty() ? 0.3 : 2);
       EXPECT_EQ(pressed, c.expected);
     }
   };
@@ -483,6 +485,7 @@ TEST_F(FormsThatOpenForms, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton
   Settle();
   PressKey(window, GDK_KEY_Escape);
   PressKey(window, GDK_KEY_Return);
+  PumpUntil([&] { return !pressed.empty(); }, 2);
   EXPECT_EQ(pressed, (std::vector<std::string>{"other"}));
 }
 
@@ -504,15 +507,13 @@ TEST_F(FormsThatOpenForms, PositionCentresTheWindowWhereItSays) {
     TComponent* owner;
     std::function<std::pair<int, int>()> centre;
   };
-  GdkScreen* screen = gdk_screen_get_default();
   const TCase cases[] = {
       {poMainFormCenter, Application, [&] { return middle(WindowOf(*main)); }},
       {poOwnerFormCenter, owner, [&] { return middle(WindowOf(*owner)); }},
       {poOwnerFormCenter, Application, [&] { return middle(WindowOf(*main)); }},
       {poScreenCenter, Application,
        [&] {
-         GdkRectangle monitor;
-         gdk_screen_get_monitor_geometry(screen, 0, &monitor);
+         const GdkRectangle monitor = FirstMonitor();
          return std::pair{monitor.x + monitor.width / 2, monitor.y + monitor.height / 2};
        }},
   };
