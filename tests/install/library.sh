@@ -186,9 +186,11 @@ build_example() {
 links_lean() {
   local dynamic
   dynamic=$(readelf -d "$1" 2>&1)
+  local gtk=libgtk-x11-2.0.so.0
+  [[ $2 == *gtk3* ]] && gtk=libgtk-3.so.0
   expect_eq "built with $2, the program lists GTK's libraries first" \
     "$(grep NEEDED <<<"$dynamic" | head -n 5 | sed 's/.*\[\(.*\)\]/\1/' | tr '\n' ' ')" \
-    "libgtk-x11-2.0.so.0 libgdk_pixbuf-2.0.so.0 libgobject-2.0.so.0 libglib-2.0.so.0 libc.so.6 "
+    "$gtk libgdk_pixbuf-2.0.so.0 libgobject-2.0.so.0 libglib-2.0.so.0 libc.so.6 "
   if grep -q RELR <<<"$(readelf -d "$build/app/hellopi" 2>/dev/null)"; then
     grep -q RELR <<<"$dynamic"
     check "... and packs its relative relocations, as hellopi does" $?
@@ -224,6 +226,8 @@ case_example_with_cmake() {
   grep -q "Compiling the form text TTallyForm.txt" "$CASE_DIR/build.log"
   check "... compiling its form text with the installed formc" $?
   tally_works "$kept/$CASE/tally/tally" cmake
+  # The same example on the GTK 3 widget set, through the package's classlib::gtk3.
+  tally_works "$kept/$CASE/tally/tally-gtk3" cmake-gtk3
 }
 
 # Fixed (its text compiled in for good), the example links only the classes its text names and
@@ -259,6 +263,13 @@ case_example_with_make() {
     >"$CASE_DIR/build.log" 2>&1
   check "the example builds with make and pkg-config alone" $? "$(tail -5 "$CASE_DIR/build.log")"
   tally_works "$tree/tally" make
+  # ... and on GTK 3, through classlib-gtk3.pc.
+  mkdir -p "$KEPT/tree-gtk3"
+  rm -f "$KEPT/tree-gtk3/tally" "$KEPT/tree-gtk3/tally_formcheck"
+  make -C "$KEPT/tree-gtk3" -j8 -f "$source/examples/tally/Makefile" CLASSLIB=classlib-gtk3 \
+    CXXFLAGS="-O2 $warnings" >"$CASE_DIR/build-gtk3.log" 2>&1
+  check "... and on GTK 3 (CLASSLIB=classlib-gtk3)" $? "$(tail -5 "$CASE_DIR/build-gtk3.log")"
+  tally_works "$KEPT/tree-gtk3/tally" make-gtk3
 
   # Linked without its description, the program says so and shows no empty window.
   pkg_flags --libs classlib
