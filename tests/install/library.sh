@@ -492,7 +492,7 @@ build_fault_rows=(
   "handler_misspelled_in_the_text|27s/StepClick/StepClik/;37s/StepClick/StepClik/||^COPY/TallyForm.cpp:12:[0-9]+: error: no declaration matches .void TTallyForm::StepClick"
   "component_renamed_in_the_text|11s/TEdit Count/TEdit Counter/||^COPY/TallyForm.cpp:23:[0-9]+: error: .Count. was not declared"
   "handler_the_code_does_not_define|37s/OnClick = StepClick/OnClick = TenClick/||undefined reference to .TTallyForm::TenClick\(classlib::TObject\*\)"
-  "form_class_without_a_text||\$a namespace { class TAboutForm : public TForm { PUBLISHED_CLASS public: using TForm::TForm; }; } constinit const TClassInfo TAboutForm::classInfo{.name = \"TAboutForm\", .parent = \&TForm::classInfo, .create = CreatorOf<TAboutForm>()}; namespace { const TFormClassRegistration kAbout(TAboutForm::classInfo); }|tally_formcheck: the form class TAboutForm has no form text: creating it would fail with \"Form resource TAboutForm not found"
+  "form_class_without_a_text||\$a namespace { class TAboutForm : public TForm { PUBLISHED_CLASS public: using TForm::TForm; }; } constinit const TClassInfo TAboutForm::classInfo{.name = \"TAboutForm\", .parent = \&TForm::classInfo, .create = CreatorOf<TAboutForm>()}; namespace { const TFormClassRegistration kAbout(TAboutForm::classInfo); }|tally(-gtk3)?_formcheck: the form class TAboutForm has no form text: creating it would fail with \"Form resource TAboutForm not found"
   "class_the_program_does_not_have|30s/TStepButton AddTen/TStepButtn AddTen/||error: static assertion failed: COPY/TTallyForm.txt:30:3: the class TStepButtn of the component AddTen is not declared"
 )
 
