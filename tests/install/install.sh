@@ -8,6 +8,9 @@ build=$1
 
 source=$(cd "$(dirname "$0")/../.." && pwd)
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+# The GTK 3 widget set, where the build has it.
+gtk3=""
+grep -q '^HELLOPI_GTK3:BOOL=ON$' "$build/CMakeCache.txt" && gtk3=gtk3
 expected_tree() {  # the files an install makes, below the prefix
   echo bin/hellopi
   # The class library for other programs: its headers, archives, formc and formview, pkg-config
@@ -16,12 +19,12 @@ expected_tree() {  # the files an install makes, below the prefix
   echo bin/formview
   (cd "$source/lib" && find base streaming embedded graphics controls application -name '*.h') |
     sed 's|^|include/classlib/|'
-  for a in format core gtk2 gtk3 application start formtext formcheck formcheck-main live \
+  for a in format core gtk2 $gtk3 application start formtext formcheck formcheck-main live \
     formview-preview formview-main; do
     echo "$libdir/libclasslib-$a.a"
   done
   echo "$libdir/pkgconfig/classlib.pc"
-  echo "$libdir/pkgconfig/classlib-gtk3.pc"
+  [ -z "$gtk3" ] || echo "$libdir/pkgconfig/classlib-gtk3.pc"
   for m in classlib-core classlib-forms classlib-live classlib-static-runtime; do echo "$libdir/pkgconfig/$m.pc"; done
   local type
   # (A tree configured without a build type is built as RelWithDebInfo.)
