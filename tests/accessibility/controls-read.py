@@ -116,7 +116,9 @@ def view():
     for window in application(sys.argv[1]):
         if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
             continue
-        dialog = window.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+        # GTK 3 tells its file chooser's window as a file chooser; GTK 2 as a dialog.
+        dialog = window.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG,
+                                      pyatspi.ROLE_FILE_CHOOSER)
         nodes = walk(window, [])
         for cell in (n for n in nodes if n.getRole() == pyatspi.ROLE_TABLE_CELL):
             lines.append(("item: %s, selected: %s" % (
