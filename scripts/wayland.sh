@@ -8,6 +8,9 @@
 # socket), the keys through its virtual-keyboard protocol (wtype), screenshots through its
 # screen-copy protocol (grim), closing through its own command (sway) or the foreign-toplevel
 # protocol (wlrctl, for labwc). X tools only read: where XWayland has the window and its pointer.
+# A GTK 3 program (HELLOPI_TOOLKIT=gtk3) is a Wayland client of its own: its desktop has no
+# XWayland and no DISPLAY, and its windows are the compositor's views, found by title and
+# process; what is inside them is told by AT-SPI, in the window's own coordinates.
 # Needs scripts/x11.sh (poll); with scripts/program.sh, the program's start_program,
 # close_program and click_control become the same steps done through the compositor.
 # shellcheck shell=bash
@@ -15,6 +18,8 @@
 WAYLAND_HOME=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 DESKTOP_USER=hellopi-wayland
 COMPOSITOR=${HELLOPI_COMPOSITOR:-sway}
+NATIVE=""
+[ "${HELLOPI_TOOLKIT:-gtk2}" = gtk3 ] && NATIVE=1
 
 # start_wayland: starts the desktop, with a session bus of its own, its VNC server and the
 # pointer's one connection to it; exports DESKTOP_AS (the words that run a command as the
@@ -48,28 +53,39 @@ start_wayland() {
     --fork --print-pid=1) || { echo "the session bus did not start" >&2; return 1; }
 
   "start_$COMPOSITOR" || return 1
-  export WAYLAND_DISPLAY DISPLAY
-  DESKTOP_AS+=" WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+  if [ -n "$NATIVE" ]; then
+    # GTK 3 must not fall back to an X server, and finds none.
+    unset DISPLAY
+    export WAYLAND_DISPLAY GDK_BACKEND=wayland
+    DESKTOP_AS="env -u DISPLAY $DESKTOP_AS WAYLAND_DISPLAY=$WAYLAND_DISPLAY GDK_BACKEND=wayland"
+  else
+    export WAYLAND_DISPLAY DISPLAY
+    DESKTOP_AS+=" WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+  fi
 
   $DESKTOP_AS wayvnc --unix-socket "$DESKTOP_DIR/vnc" >"$DESKTOP_DIR/wayvnc.log" 2>&1 &
   WAYVNC_PID=$!
   started wayvnc test -S "$DESKTOP_DIR/vnc" || return 1
   # The pointer: one connection to the VNC server for the whole desktop. Its script is copied
   # where the desktop's user can read it, whatever the checkout's mode.
-  install -m 644 "$WAYLAND_HOME/rfb-pointer.py" "$DESKTOP_DIR/rfb-pointer.py"
-  $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" serve "$DESKTOP_DIR/vnc" \
+  install -m 644 "$WAYLAND_HOME/rfb-input.py" "$DESKTOP_DIR/rfb-input.py"
+  $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" serve "$DESKTOP_DIR/vnc" \
     "$DESKTOP_DIR/pointer" >"$DESKTOP_DIR/pointer.log" 2>&1 &
   POINTER_PID=$!
   started pointer test -S "$DESKTOP_DIR/pointer"
 }
 
-# start_sway: sway, with floating X windows; sets SWAY_PID, SWAYSOCK, WAYLAND_DISPLAY, DISPLAY.
+# start_sway: sway, with floating windows; sets SWAY_PID, SWAYSOCK, WAYLAND_DISPLAY, DISPLAY
+# (none for a native desktop).
 start_sway() {
-  cat >"$DESKTOP_DIR/sway.config" <<'EOF'
+  local xwayland="xwayland force"
+  [ -n "$NATIVE" ] && xwayland="xwayland disable"
+  cat >"$DESKTOP_DIR/sway.config" <<EOF
 output HEADLESS-1 resolution 1024x768 position 0 0
-xwayland force
+$xwayland
 seat seat0 fallback true
 for_window [shell="xwayland"] floating enable
+for_window [shell="xdg_shell"] floating enable
 EOF
   chmod 644 "$DESKTOP_DIR/sway.config"
   $DESKTOP_AS WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -80,21 +96,34 @@ EOF
   export SWAYSOCK
   find_wayland_display
   DESKTOP_AS+=" SWAYSOCK=$SWAYSOCK"
+  DISPLAY=""
+  [ -n "$NATIVE" ] && return 0
   # XWayland's display is what sway gives the programs it starts, once XWayland answers.
   timeout 10 $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" swaymsg "exec printenv DISPLAY >$DESKTOP_DIR/display" >/dev/null
   started sway xwayland_answers
 }
 
-# start_labwc: labwc, with XWayland started with it and a 1024x768 output; sets labwc's PID,
-# WAYLAND_DISPLAY and DISPLAY. labwc has no command socket: its start-up command writes down
-# the display XWayland took.
+# start_labwc: labwc, with XWayland started with it (on a desktop that is not native) and a
+# 1024x768 output; sets labwc's PID, WAYLAND_DISPLAY and DISPLAY. labwc has no command socket:
+# its start-up command writes down the display XWayland took. It centres each new native window
+# on the output, in a frame of the theme set here: a border of LABWC_BORDER pixels, and a title
+# bar as high as its buttons, LABWC_TITLE (taller than the title's text).
+LABWC_BORDER=1 LABWC_TITLE=26
 start_labwc() {
   mkdir "$DESKTOP_DIR/labwc"
-  cat >"$DESKTOP_DIR/labwc/rc.xml" <<'EOF'
+  local persistence=yes
+  [ -n "$NATIVE" ] && persistence=no
+  cat >"$DESKTOP_DIR/labwc/rc.xml" <<EOF
 <?xml version="1.0"?>
 <labwc_config>
-  <core><xwaylandPersistence>yes</xwaylandPersistence></core>
+  <core><xwaylandPersistence>$persistence</xwaylandPersistence></core>
+  <placement><policy>center</policy></placement>
 </labwc_config>
+EOF
+  cat >"$DESKTOP_DIR/labwc/themerc-override" <<EOF
+border.width: $LABWC_BORDER
+window.button.height: $LABWC_TITLE
+window.titlebar.padding.height: 0
 EOF
   printf '#!/bin/sh\nprintenv DISPLAY >"%s/display"\n' "$DESKTOP_DIR" >"$DESKTOP_DIR/labwc/started"
   chmod -R a+rX "$DESKTOP_DIR/labwc"
@@ -105,7 +134,8 @@ EOF
   COMPOSITOR_PID=$!
   started labwc compositor_listens 'wayland-*' || return 1
   find_wayland_display
-  started labwc xwayland_answers || return 1
+  DISPLAY=""
+  if [ -z "$NATIVE" ]; then started labwc xwayland_answers || return 1; fi
   $DESKTOP_AS WAYLAND_DISPLAY="$WAYLAND_DISPLAY" wlr-randr --output HEADLESS-1 \
     --custom-mode 1024x768 >>"$DESKTOP_DIR/labwc.log" 2>&1 || return 1
   started labwc output_is 1024x768
@@ -172,26 +202,27 @@ alone_in_namespace() {
 
 # --- windows, as the compositor shows them ---------------------------------------------------
 
-# desktop_view PID NAME: of the XWayland window NAME of process PID, prints "ID WINDOW X Y WIDTH
-# HEIGHT FOCUSED": the compositor's id of the view (sway's; labwc's is the title), the X window,
-# the client area's place on the screen and size, and whether it has the focus. Prints nothing
-# while the compositor does not show it.
+# desktop_view PID NAME: of the window NAME of process PID, prints "ID WINDOW X Y WIDTH HEIGHT
+# FOCUSED": the compositor's id of the view (sway's; labwc's is the title), the window (the X
+# window; a native one's is the view's id under sway and "wl-PID" under labwc), the client
+# area's place on the screen and size, and whether it has the focus. Prints nothing while the
+# compositor does not show it.
 desktop_view() { "desktop_view_$COMPOSITOR" "$@"; }
 desktop_view_sway() {
   timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
 import json, sys
-pid, name = int(sys.argv[1]), sys.argv[2]
+pid, name, shell = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 def views(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from views(child)
 for v in views(json.load(sys.stdin)):
-    if v.get("shell") == "xwayland" and v.get("pid") == pid and v.get("name") == name \
+    if v.get("shell") == shell and v.get("pid") == pid and v.get("name") == name \
             and v.get("visible"):
         r, w = v["rect"], v["window_rect"]
-        print(v["id"], v["window"], r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"],
-              str(v["focused"]).lower())
-        break' "$1" "$2"
+        print(v["id"], v.get("window") or v["id"], r["x"] + w["x"], r["y"] + w["y"], w["width"],
+              w["height"], str(v["focused"]).lower())
+        break' "$1" "$2" "$([ -n "$NATIVE" ] && echo xdg_shell || echo xwayland)"
 }
 # labwc lists its toplevels through the foreign-toplevel protocol (titles and states, no
 # processes); where the window is, XWayland tells: labwc keeps X windows where they ask to be
@@ -199,11 +230,17 @@ for v in views(json.load(sys.stdin)):
 desktop_view_labwc() {
   local window geometry focused=false
   toplevel find "title:$2" || return 0
+  if [ -n "$NATIVE" ]; then
+    window=wl-$1
+    geometry=$(native_place "$1" "$2")
+    [ -n "$geometry" ] || return 0
+  else
   window=$(visible_window "$1" "$2")
   [ -n "$window" ] || return 0
   geometry=$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
          /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  fi
   toplevel find "title:$2" state:active && focused=true
   # The title is the view's id; its blanks are written as unit separators, so that it stays
   # one word of the line.
@@ -211,12 +248,85 @@ desktop_view_labwc() {
 }
 # toplevel COMMAND MATCH...: wlrctl's toplevel command, as the desktop's user.
 toplevel() { timeout 10 $DESKTOP_AS wlrctl toplevel "$@" >/dev/null 2>&1; }
+# native_place PID NAME: "X Y WIDTH HEIGHT" of the native window NAME of process PID under labwc,
+# which tells no client where its views are: their size is what AT-SPI tells of the window, and
+# their place follows from it, centred as labwc places them in the frame of start_labwc's theme.
+native_place() {
+  local size width height
+  size=$(window_size_of "$1" "$2") && read -r width height <<<"$size" && [ -n "$height" ] ||
+    return 1
+  echo "$(((1024 - width - 2 * LABWC_BORDER) / 2 + LABWC_BORDER))" \
+    "$(((768 - height - LABWC_TITLE - 2 * LABWC_BORDER) / 2 + LABWC_TITLE + LABWC_BORDER))" \
+    "$width" "$height"
+}
+# window_size_of PID NAME: "WIDTH HEIGHT" of the window NAME of process PID, as AT-SPI tells it.
+window_size_of() {
+  timeout 30 $DESKTOP_AS /usr/bin/python3 -c '
+import sys
+import pyatspi
+pid, name = int(sys.argv[1]), sys.argv[2]
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        for window in app:
+            if window is not None and window.name == name and \
+                    window.getState().contains(pyatspi.STATE_SHOWING):
+                box = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                print(box.width, box.height)
+                sys.exit(0)
+sys.exit(1)' "$1" "$2" 2>/dev/null
+}
+# app_id_of PID TITLE: the app id of the native window TITLE of process PID.
+app_id_of() {
+  case $COMPOSITOR in
+    labwc)
+      timeout 10 $DESKTOP_AS wlrctl toplevel list 2>/dev/null |
+        awk -v title="$2" 'index($0, ": " title) == length($0) - length(title) - 1 {
+          print substr($0, 1, length($0) - length(title) - 2); exit }'
+      ;;
+    sway)
+      timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def views(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from views(child)
+print(next((v["app_id"] for v in views(json.load(sys.stdin)) if v.get("pid") == int(sys.argv[1])
+            and v.get("name") == sys.argv[2] and v.get("app_id")), ""))' "$1" "$2"
+      ;;
+  esac
+}
+# xwayland_runs: whether an XWayland server runs on this desktop (its process namespace).
+xwayland_runs() { grep -qx Xwayland /proc/[0-9]*/comm 2>/dev/null; }
+# native_title PID WINDOW: the title that the native window WINDOW of process PID has now: the
+# view's under sway; under labwc the first that it lists of the program's app id (its main
+# window), which GTK takes from the program's file name.
+native_title() {
+  local app
+  app=$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | head -n 1) && app=${app##*/} &&
+    [ -n "$app" ] || return 1
+  case $COMPOSITOR in
+    labwc)
+      timeout 10 $DESKTOP_AS wlrctl toplevel list 2>/dev/null | sed -n "s/^$app: //p" | head -n 1
+      ;;
+    sway)
+      timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+def views(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from views(child)
+print(next((v["name"] for v in views(json.load(sys.stdin))
+            if v.get("pid") == int(sys.argv[1]) and str(v["id"]) == sys.argv[2]), ""))' "$1" "$2"
+      ;;
+  esac
+}
 
 # wait_view PID NAME [SECONDS]: waits for the window NAME of process PID to show and prints what
 # desktop_view prints of it. Fails when it does not show: with 3 when XWayland maps the window
 # but the compositor does not show it, which it says on standard error.
 wait_view() {
   wait_found "$1" "${3:-20}" desktop_view "$1" "$2" && return 0
+  [ -z "$NATIVE" ] || return 1
   local window
   window=$(visible_window "$1" "$2")
   [ -n "$window" ] || return 1
@@ -227,12 +337,21 @@ wait_view() {
 # view_of WIN: what desktop_view prints of the program's X window WIN, under the title it has now.
 view_of() {
   local pid title
-  pid=$(pid_of "$1") && title=$(timeout 10 $DESKTOP_AS xdotool getwindowname "$1" 2>/dev/null) ||
-    return 1
-  desktop_view "$pid" "$title"
+  pid=$(pid_of "$1") || return 1
+  if [ -n "$NATIVE" ]; then
+    title=$(native_title "$pid" "$1")
+  else
+    title=$(timeout 10 $DESKTOP_AS xdotool getwindowname "$1" 2>/dev/null)
+  fi
+  [ -n "$title" ] && desktop_view "$pid" "$title"
 }
-# visible_window reads XWayland's windows as the desktop's user.
+# visible_window PID NAME reads XWayland's windows as the desktop's user; of a native program, it
+# prints the window that desktop_view names.
 visible_window() {
+  if [ -n "$NATIVE" ]; then
+    desktop_view "$1" "$2" | cut -d' ' -f2
+    return
+  fi
   timeout 10 $DESKTOP_AS xdotool search --all --onlyvisible --pid "$1" --name "$(exactly "$2")" \
     2>/dev/null | head -n 1
 }
@@ -292,11 +411,25 @@ click_control() {
   click_screen $((x + ${point% *})) $((y + ${point#* }))
 }
 
+# screen_point "X Y TITLE": where the point X,Y of the native window TITLE of the program started
+# last is on the screen.
+screen_point() {
+  local x y title pid left top
+  read -r x y title <<<"$1"
+  pid=$(tail -n 1 "$RUNS/started") && read -r _ _ left top _ <<<"$(desktop_view "$pid" "$title")" &&
+    [ -n "$top" ] && echo "$((left + x)) $((top + y))"
+}
+
 # click_screen X Y: a left click at X,Y of the screen through the compositor's virtual pointer:
 # the pointer moves there, and the button goes down once XWayland has seen it arrive. (What a
 # new virtual pointer sends before XWayland has taken it up is lost: the motion is sent again
 # until XWayland has it.)
 click_screen() {
+  if [ -n "$NATIVE" ]; then
+    # The compositor takes the motion before the press: nothing stands between.
+    pointer move "$1" "$2" && pointer press "$1" "$2" && pointer release "$1" "$2"
+    return
+  fi
   poll 10 pointer_moved_to "$1" "$2" || {
     echo "XWayland's pointer did not come to $1,$2: $(pointer_place)" >&2
     return 1
@@ -304,7 +437,7 @@ click_screen() {
   pointer press "$1" "$2" && pointer release "$1" "$2"
 }
 pointer() {
-  timeout 10 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-pointer.py" send "$DESKTOP_DIR/pointer" "$@"
+  timeout 10 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" send "$DESKTOP_DIR/pointer" "$@"
 }
 pointer_place() { timeout 10 $DESKTOP_AS xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2; }
 # The compositor scales a place to its own units and back: XWayland may put the pointer a pixel
@@ -320,8 +453,17 @@ pointer_moved_to() {
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
 # that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of
 # a new keyboard now and then goes astray on its way through XWayland: a Shift, which nothing
-# takes for input, goes first.
-type_keys() { timeout 30 $DESKTOP_AS wtype -k Shift_L "$@"; }
+# takes for input, goes first. A native GTK 3 window takes the keys of such keyboards as text
+# but runs no binding on them (Tab, Return, a button's space): its keys go through the VNC
+# server's one keyboard, whose map stays (rfb-input.py).
+type_keys() {
+  if [ -n "$NATIVE" ]; then
+    timeout 30 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" send "$DESKTOP_DIR/pointer" \
+      type "$@"
+    return
+  fi
+  timeout 30 $DESKTOP_AS wtype -k Shift_L "$@"
+}
 
 # desktop_screenshot FILE: the whole screen, through the compositor.
 desktop_screenshot() {

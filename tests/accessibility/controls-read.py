@@ -5,6 +5,9 @@
 #                                          10 s)
 #   controls-read.py APP-NAME where LINE   the middle of the control that the line LINE is about,
 #                                          "X Y" on the screen, once there is one (or nothing)
+#   controls-read.py APP-NAME within LINE  the same, followed by the name of the window it is in;
+#                                          for a Wayland client, whose windows do not know where
+#                                          they are, "X Y" is in its window
 #   controls-read.py APP-NAME selected LINE   whether the control that LINE is about is the one
 #                                          its parent has selected (a menu's highlighted item)
 # Lines: "label: TEXT", "check box: NAME, checked: BOOL", "radio button: NAME, checked: BOOL",
@@ -110,6 +113,15 @@ def line_of(node, within_dialog):
     return None
 
 
+def own_title(window):
+    """The title that a window draws itself (GTK 3's boxes on Wayland): the one label of its
+    first child, where it has others; no text of the box's."""
+    if window.childCount < 2 or window[0] is None or window[0].childCount != 1:
+        return None
+    label = window[0][0]
+    return label if label is not None and label.getRole() == pyatspi.ROLE_LABEL else None
+
+
 def view():
     """The lines, each with the accessible it is about."""
     lines = []
@@ -124,7 +136,9 @@ def view():
             lines.append(("item: %s, selected: %s" % (
                 cell.name, cell.getState().contains(pyatspi.STATE_SELECTED)), cell))
         if dialog:
-            texts = [text_of(n) for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and text_of(n)]
+            title = own_title(window)
+            texts = [text_of(n) for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and text_of(n)
+                     and n != title]
             lines.append(("dialog: %s: %s" % (window.name, " ".join(texts)), window))
         for node in nodes:
             line = line_of(node, dialog)
@@ -138,6 +152,14 @@ def middle(node):
     return "%d %d" % (box.x + box.width // 2, box.y + box.height // 2)
 
 
+def window_of(node):
+    """The window that holds the node: its last ancestor below the application (that of the
+    menu bar for an item of a menu opened from it)."""
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node
+
+
 command = sys.argv[2] if len(sys.argv) > 2 else ""
 if command == "until":
     within_10_s(lambda: sys.argv[3] in [line for line, _ in view()])
@@ -145,9 +167,9 @@ elif command == "selected":
     node = next((n for line, n in view() if line == sys.argv[3]), None)
     sys.exit(0 if node and node.parent.querySelection().isChildSelected(node.getIndexInParent())
              else 1)
-elif command == "where":
+elif command in ("where", "within"):
     node = within_10_s(lambda: next((n for line, n in view() if line == sys.argv[3]), None))
     if node:
-        print(middle(node))
+        print(middle(node) + (" " + window_of(node).name if command == "within" else ""))
     sys.exit(0 if node else 1)
 print("\n".join(line for line, _ in view()))

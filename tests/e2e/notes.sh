@@ -167,28 +167,37 @@ case_a_folder_that_takes_no_new_file() {
 }
 
 case_a_write_that_fails_keeps_the_old_file() {
-  local win="" pid
-  # Past a 1 KiB limit on the files it writes, each write fails (EFBIG).
-  head -c 3000 /dev/zero | tr '\0' 'x' >"$CASE_DIR/big.txt"
-  cp "$CASE_DIR/big.txt" "$CASE_DIR/big.before"
-  own "$CASE_DIR"
-  win=$(RUN_SETUP="ulimit -f 1" start "$CASE_DIR/big.txt") ||
+  local win="" pid folder=$CASE_DIR reason="File too large" setup="ulimit -f 1"
+  # Past a 1 KiB limit on the files it writes, each write fails (EFBIG). A Wayland client's
+  # window buffers are files too, which that limit refuses: for a native window the file is
+  # on a full file system of the desktop's own (ENOSPC).
+  if [ -n "${NATIVE:-}" ]; then
+    folder=$CASE_DIR/full reason="No space left on device" setup=true
+    mkdir "$folder" && mount -t tmpfs -o size=64k,mode=0777 tmpfs "$folder" ||
+      { check "a small file system of the desktop's own" 1; return; }
+  fi
+  head -c 3000 /dev/zero | tr '\0' 'x' >"$folder/big.txt"
+  cp "$folder/big.txt" "$CASE_DIR/big.before"
+  [ "$folder" = "$CASE_DIR" ] || head -c 100000 /dev/zero >"$folder/filler" 2>/dev/null
+  own "$CASE_DIR" "$folder"
+  win=$(RUN_SETUP=$setup start "$folder/big.txt") ||
     { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
   pid=$(pid_of "$win")
   type_text "y"
   key ctrl+s
-  shows_like "^dialog: .*Cannot save $CASE_DIR/big.txt: File too large"
+  shows_like "^dialog: .*Cannot save $folder/big.txt: $reason"
   check "a write that fails is reported" $? "$(shown '^dialog')"
   key Return
   poll 10 no_dialog
-  cmp -s "$CASE_DIR/big.txt" "$CASE_DIR/big.before"
+  cmp -s "$folder/big.txt" "$CASE_DIR/big.before"
   check "... and the old file is whole" $?
   expect_eq "... with nothing left beside it" \
-    "$(ls -A "$CASE_DIR" | grep -v '^std\|^notes$\|^big.before$')" big.txt
+    "$(ls -A "$folder" | grep -v '^std\|^notes$\|^big.before$\|^full$\|^filler$')" big.txt
   close_window "$win"
   shows_like "^dialog: Question: Save the changes to big.txt\?"
   key alt+n
   expect_eq "closing, its changes let go, ends it with 0" "$(wait_exit "$pid" 20)" 0
+  [ "$folder" = "$CASE_DIR" ] || umount "$folder"
 }
 
 case_the_settings_dialog_answered_both_ways() {

@@ -32,6 +32,13 @@ no_dialog() { ! shown '^dialog: ' >/dev/null; }
 # click LINE: clicks the middle of the control that AT-SPI's line LINE is about.
 click() {
   local point
+  if [ -n "${NATIVE:-}" ]; then
+    point=$(read_controls within "$1") && point=$(screen_point "$point") ||
+      { echo "nothing shows \"$1\"" >&2; return 1; }
+    # shellcheck disable=SC2086  # X and Y
+    click_screen $point
+    return
+  fi
   point=$(read_controls where "$1") || { echo "nothing shows \"$1\"" >&2; return 1; }
   if [ "${HELLOPI_DESKTOP:-}" = wayland ]; then
     # shellcheck disable=SC2086  # X and Y
@@ -99,6 +106,8 @@ placed() {
   local window x y
   read -r _ window x y _ <<<"$(desktop_view "$1" "$2")"
   [ -n "$window" ] || return 1
+  # A native window is where the compositor says, once it says the same twice.
+  [ -n "${NATIVE:-}" ] && { [ "$(desktop_view "$1" "$2" | cut -d' ' -f3,4)" = "$x $y" ]; return; }
   [ "$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
     awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')" = "$x $y" ]
 }

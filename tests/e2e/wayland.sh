@@ -1,10 +1,13 @@
 #!/bin/bash
-# The real hellopi on the Wayland desktop, through XWayland (HELLOPI_DESKTOP=wayland
-# tests/with-display.sh): the window as the compositor shows it, with its icon; a click of the
-# compositor's pointer; keys of its virtual keyboard; screenshots through it; closing through it.
-# X tools neither make nor see this desktop's input, so the field is read as a screen reader
-# reads it, through AT-SPI.
-# Usage: wayland.sh HELLOPI ICON_FOLDER
+# The real hellopi on the Wayland desktop (HELLOPI_DESKTOP=wayland tests/with-display.sh):
+# through XWayland, or a GTK 3 build (HELLOPI_TOOLKIT=gtk3) as a Wayland client of its own. The
+# window as the compositor shows it, with its icon (an X window's own; a native window's app id
+# names the installed desktop file, whose icon resolves); a click of the compositor's pointer;
+# keys of its virtual keyboard; screenshots through it; closing through it. X tools neither
+# make nor see this desktop's input, so the field is read as a screen reader reads it, through
+# AT-SPI.
+# Usage: wayland.sh HELLOPI ICON_FOLDER [PREFIX]: PREFIX is where the program is installed, with
+# its desktop file and icons (a native window's are looked for there).
 set -u
 here=$(dirname "$0")
 source "$here/../cases.sh"
@@ -14,8 +17,12 @@ source "$here/../cases.sh"
 }
 HELLOPI=$1
 ICONS=$2
+PREFIX=${3:-}
 GREETING="Hello Raspberry !!!"
 SHOTS=${HELLOPI_SCREENSHOTS:-}
+# A native window's pictures are named apart: wayland-gtk3-after-click.png.
+SHOT_KIND=wayland
+[ -n "$NATIVE" ] && SHOT_KIND=wayland-gtk3
 
 # start: the case's copy of hellopi, with the accessibility bridge; prints its window.
 start() {
@@ -40,24 +47,50 @@ keep_screenshot() {
   mkdir -p "$SHOTS" && cp "$1" "$SHOTS/$2" && echo "screenshot: $SHOTS/$2"
 }
 
+# native_icon PID: a native window's icon is its desktop file's: the window's app id names the
+# installed desktop file, whose icon the theme has, from the artwork.
+native_icon() {
+  local app desktop icon
+  app=$(app_id_of "$1" Form1)
+  expect_eq "its app id, the program's name" "$app" hellopi
+  desktop=$PREFIX/share/applications/$app.desktop
+  [ -n "$PREFIX" ] && [ -f "$desktop" ]
+  check "... names the installed desktop file" $? "$desktop"
+  icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null)
+  cmp -s "$PREFIX/share/icons/hicolor/128x128/apps/$icon.png" "$ICONS/hellopi-128.png" &&
+    [ -f "$PREFIX/share/icons/hicolor/scalable/apps/$icon.svg" ]
+  check "... whose icon, $icon, the theme has from the artwork" $? "$icon"
+}
+
 case_the_window_as_the_compositor_shows_it() {
   local win pid x y width height
-  win=$(start)
-  check "the window maps as an XWayland window" $?
+  local shown=0
+  win=$(start) || shown=$?
+  if [ -n "$NATIVE" ]; then
+    check "the window maps as a Wayland window of its own" $shown
+  else
+    check "the window maps as an XWayland window" $shown
+  fi
   pid=$(pid_of "$win")
   read -r _ _ x y width height _ <<<"$(view_of "$win")"
   expect_eq "... at its stored client size" "${width}x$height" 320x240
   # The compositor may list the window a moment before it gives it the focus.
   expect_eq "... with the focus" "$(wait_found "$pid" 10 focused_view "$win")" true
-  # labwc keeps an X window where the program puts it: its stored place.
-  if [ "${HELLOPI_COMPOSITOR:-sway}" = labwc ]; then
-    expect_eq "... at its stored place" "$x $y" "$(control_place Form1 | cut -d' ' -f1,2)"
+  if [ -n "$NATIVE" ]; then
+    native_icon "$pid"
+    xwayland_runs
+    check "no X server runs on the desktop" $((!$?))
+  else
+    # labwc keeps an X window where the program puts it: its stored place.
+    if [ "${HELLOPI_COMPOSITOR:-sway}" = labwc ]; then
+      expect_eq "... at its stored place" "$x $y" "$(control_place Form1 | cut -d' ' -f1,2)"
+    fi
+    expect_eq "its icons" "$(timeout 10 $DESKTOP_AS xprop -id "$win" _NET_WM_ICON |
+      grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" "Icon (16 x 16) Icon (128 x 128) "
+    timeout 10 $DESKTOP_AS xprop -id "$win" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
+    "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/MAINICON-7.img" "$ICONS/MAINICON-2.img"
+    check "... whose pixels are the artwork's" $?
   fi
-  expect_eq "its icons" "$(timeout 10 $DESKTOP_AS xprop -id "$win" _NET_WM_ICON |
-    grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" "Icon (16 x 16) Icon (128 x 128) "
-  timeout 10 $DESKTOP_AS xprop -id "$win" -notype 32c _NET_WM_ICON >"$CASE_DIR/icon.txt"
-  "$here/icon-matches.pl" "$CASE_DIR/icon.txt" "$ICONS/MAINICON-7.img" "$ICONS/MAINICON-2.img"
-  check "... whose pixels are the artwork's" $?
   expect_eq "closing through the compositor ends the program with status 0" \
     "$(close_program "$win")" 0
   expect_eq "... and the window is gone" "$(desktop_view "$pid" Form1)" ""
@@ -68,7 +101,7 @@ case_a_click_of_the_compositors_pointer() {
   win=$(start)
   wait_drawn "$win" "$CASE_DIR/before.png"
   check "the window is drawn" $?
-  desktop_screenshot "$CASE_DIR/screen-before.png" && keep_screenshot "$CASE_DIR/screen-before.png" wayland-before-click.png
+  desktop_screenshot "$CASE_DIR/screen-before.png" && keep_screenshot "$CASE_DIR/screen-before.png" "$SHOT_KIND-before-click.png"
   click_control "$win" Button1
   check "a click through the virtual pointer" $?
   expect_eq "... writes the greeting" "$(field_line "$GREETING" False)" \
@@ -84,7 +117,7 @@ case_a_click_of_the_compositors_pointer() {
     "$CASE_DIR/window.png"
   timeout 10 compare -metric AE "$CASE_DIR/window.png" "$CASE_DIR/after.png" null: 2>/dev/null
   check "... shows the window at its place, greeting and all" $?
-  keep_screenshot "$CASE_DIR/screen.png" wayland-after-click.png
+  keep_screenshot "$CASE_DIR/screen.png" "$SHOT_KIND-after-click.png"
   expect_eq "closing ends with status 0" "$(close_program "$win")" 0
 }
 
