@@ -78,13 +78,25 @@ TScreenInfo TGtkWidgetSet::ScreenInfo() {
   return info;
 }
 
+namespace {
+// A box's title, which keeps the name a screen reader tells of the box: its kind ("Question",
+// "Error"), as the toolkit names it, whichever the toolkit's version would take.
+void SetBoxTitle(GtkWidget* box, std::string_view caption) {
+  AtkObject* accessible = gtk_widget_get_accessible(box);
+  const char* named = accessible ? atk_object_get_name(accessible) : nullptr;
+  const std::string kind = named ? named : "";
+  gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
+  if (!kind.empty()) atk_object_set_name(accessible, kind.c_str());
+}
+}  // namespace
+
 TMessageBoxAnswer TGtkWidgetSet::ShowErrorBox(std::string_view caption, std::string_view text,
                                               bool withCancel) {
   GtkWindow* parent = TransientParentFor(nullptr);
   const std::string message(text);
   GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                           GTK_BUTTONS_NONE, "%s", message.c_str());
-  gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
+  SetBoxTitle(box, caption);
   GtkWidget* ok =
       gtk_dialog_add_button(GTK_DIALOG(box), DialogButtonText(TDialogWord::Ok), GTK_RESPONSE_OK);
   if (withCancel)
@@ -119,7 +131,7 @@ int32_t TGtkWidgetSet::ShowMessageBox(std::string_view caption, std::string_view
   const std::string message(text);
   GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, kTypes[type], GTK_BUTTONS_NONE,
                                           "%s", message.c_str());
-  gtk_window_set_title(GTK_WINDOW(box), std::string(caption).c_str());
+  SetBoxTitle(box, caption);
   GtkWidget* first = nullptr;
   int32_t firstResult = mrNone;
   for (const TButtonKind& kind : kButtons) {
