@@ -260,16 +260,23 @@ native_place() {
     "$width" "$height"
 }
 # window_size_of PID NAME: "WIDTH HEIGHT" of the window NAME of process PID, as AT-SPI tells it.
+# (A box is named after its kind; the title it draws itself is its first child's one label.)
 window_size_of() {
   timeout 30 $DESKTOP_AS /usr/bin/python3 -c '
 import sys
 import pyatspi
 pid, name = int(sys.argv[1]), sys.argv[2]
+def titled(window):
+    if window.name == name:
+        return True
+    bar = window[0] if window.childCount > 1 else None
+    return bar is not None and bar.childCount == 1 and bar[0] is not None and \
+        bar[0].getRole() == pyatspi.ROLE_LABEL and bar[0].name == name
 for app in pyatspi.Registry.getDesktop(0):
     if app is not None and app.get_process_id() == pid:
         for window in app:
-            if window is not None and window.name == name and \
-                    window.getState().contains(pyatspi.STATE_SHOWING):
+            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING) and \
+                    titled(window):
                 box = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
                 print(box.width, box.height)
                 sys.exit(0)

@@ -170,6 +170,9 @@ elif command == "selected":
 elif command in ("where", "within"):
     node = within_10_s(lambda: next((n for line, n in view() if line == sys.argv[3]), None))
     if node:
-        print(middle(node) + (" " + window_of(node).name if command == "within" else ""))
+        window = window_of(node)
+        # A box is named after its kind; its title is the one the compositor knows it by.
+        title = own_title(window)
+        print(middle(node) + (" " + (title or window).name if command == "within" else ""))
     sys.exit(0 if node else 1)
 print("\n".join(line for line, _ in view()))
