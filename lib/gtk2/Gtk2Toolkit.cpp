@@ -116,6 +116,10 @@ void DropResizeGrip(GtkStatusbar* bar) {
   gtk_statusbar_set_has_resize_grip(bar, FALSE);
 }
 
+bool ScrolledClientAlways() {
+  return true;
+}
+
 const char* DialogButtonText(TDialogWord word) {
   switch (word) {
     case TDialogWord::Ok:

@@ -198,6 +198,10 @@ void DropResizeGrip(GtkStatusbar* /*bar*/) {
   // GTK 3's status bar has none.
 }
 
+bool ScrolledClientAlways() {
+  return false;
+}
+
 const char* DialogButtonText(TDialogWord word) {
   // GTK 3's own words, in its own translations.
   constexpr const char* kDomain = "gtk30";

@@ -23,18 +23,15 @@ TGtkFormHandle::TGtkFormHandle(TCustomForm& form)
     : form_(form),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       vbox_(NewBox(GTK_ORIENTATION_VERTICAL)),
-      scrolled_(gtk_scrolled_window_new(nullptr, nullptr)),
       layout_(gtk_layout_new(nullptr, nullptr)),
       focusChain_(GTK_CONTAINER(layout_), form) {
   g_object_ref_sink(window_);
   gtk_container_add(GTK_CONTAINER(window_), vbox_);
-  gtk_box_pack_start(GTK_BOX(vbox_), scrolled_, TRUE, TRUE, 0);
-  gtk_container_add(GTK_CONTAINER(scrolled_), layout_);
-  gtk_widget_set_can_focus(scrolled_, FALSE);
+  gtk_box_pack_start(GTK_BOX(vbox_), layout_, TRUE, TRUE, 0);
   gtk_widget_set_can_focus(layout_, FALSE);
   gtk_widget_show(vbox_);
-  gtk_widget_show(scrolled_);
   gtk_widget_show(layout_);
+  UpdateScrolling();
 
   // The form decides about closing; GTK must not destroy the window itself: the close request
   // answers "handled" whatever happens.
@@ -266,11 +263,40 @@ void TGtkFormHandle::UpdateStyle() {
     gtk_window_set_type_hint(Window(), hint);
   gtk_window_set_keep_above(
       Window(), form_.FormStyle() == fsStayOnTop || form_.FormStyle() == fsSystemStayOnTop);
-  const GtkPolicyType policy = form_.AutoScroll() ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
-  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
+  UpdateScrolling();
   ApplyConstraints();
   if (gtk_widget_get_realized(window_)) ApplyBorderIcons();
   if (shown_) ApplyWindowState();
+}
+
+void TGtkFormHandle::UpdateScrolling() {
+  const bool scrolls = form_.AutoScroll();
+  const GtkPolicyType policy = scrolls ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER;
+  // The client area moves into a scrolled window of its own, and back where the toolkit leaves
+  // it out (ScrolledClientAlways).
+  const bool wrapped = scrolls || ScrolledClientAlways();
+  if (wrapped == (scrolled_ != nullptr)) {
+    if (scrolled_) gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
+    return;
+  }
+  g_object_ref(layout_);
+  gtk_container_remove(GTK_CONTAINER(gtk_widget_get_parent(layout_)), layout_);
+  GtkWidget* client = layout_;
+  if (scrolled_) {
+    gtk_widget_destroy(scrolled_);
+    scrolled_ = nullptr;
+  } else {
+    scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_widget_set_can_focus(scrolled_, FALSE);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
+    gtk_container_add(GTK_CONTAINER(scrolled_), layout_);
+    gtk_widget_show(scrolled_);
+    client = scrolled_;
+  }
+  gtk_box_pack_start(GTK_BOX(vbox_), client, TRUE, TRUE, 0);
+  // Below the menu bar.
+  gtk_box_reorder_child(GTK_BOX(vbox_), client, -1);
+  g_object_unref(layout_);
 }
 
 void TGtkFormHandle::ApplyConstraints() {

@@ -38,6 +38,7 @@ class TGtkFormHandle : public TControlHandle {
   void UpdateSizeRequest();
   void UpdateStyle();
   void ApplyBorderIcons();
+  void UpdateScrolling();
   void UpdateFocusChain();
   void UpdateIconList();
 
@@ -50,7 +51,8 @@ class TGtkFormHandle : public TControlHandle {
   TCustomForm& form_;
   GtkWidget* window_;
   GtkWidget* vbox_;
-  GtkWidget* scrolled_;
+  // The scrolled window around the client area, where the toolkit has one (ScrolledClientAlways).
+  GtkWidget* scrolled_ = nullptr;
   GtkWidget* layout_;
   TFocusChain focusChain_;
   int clientWidth_ = -1;

@@ -66,6 +66,11 @@ void TellStatusTexts(GtkStatusbar* bar, const std::string& texts);
 // A status bar without a resize grip of its own (the window has its frame for that).
 void DropResizeGrip(GtkStatusbar* bar);
 
+// Whether a form's client area lies in a scrolled window when the form does not scroll: GTK 2's
+// form always has one, its scroll bars never shown; GTK 3 makes and styles a scrolled window's
+// two scroll bars even then, and leaves it out until the form scrolls.
+bool ScrolledClientAlways();
+
 // The words of a dialog's buttons, in the toolkit's language and the user's.
 enum class TDialogWord { Ok, Cancel, Yes, No, Open, Save };
 const char* DialogButtonText(TDialogWord word);

@@ -53,21 +53,46 @@ TEST_F(MainWindow, WindowExistsHiddenOnceCreated) {
   EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(window)));
 }
 
-TEST_F(MainWindow, WidgetTreeIsWindowVBoxScrolledWindowLayout) {
+// The client area of the window: the layout, and the scrolled window around it if there is one
+// (expected where the form scrolls, or always on GTK 2), whose scroll policies are `policy`.
+void ExpectClientArea(GtkWidget* window, bool scrolled, GtkPolicyType policy) {
   const auto top = Children(window);
   ASSERT_EQ(top.size(), 1u);
   ASSERT_TRUE(GTK_IS_BOX(top[0]));
   EXPECT_EQ(gtk_orientable_get_orientation(GTK_ORIENTABLE(top[0])), GTK_ORIENTATION_VERTICAL);
   const auto box = Children(top[0]);
   ASSERT_EQ(box.size(), 1u);
-  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(box[0]));
-  GtkPolicyType h, v;
-  gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(box[0]), &h, &v);
-  EXPECT_EQ(h, GTK_POLICY_NEVER);
-  EXPECT_EQ(v, GTK_POLICY_NEVER);
-  const auto scrolled = Children(box[0]);
-  ASSERT_EQ(scrolled.size(), 1u);
-  ASSERT_TRUE(GTK_IS_LAYOUT(scrolled[0]));
+  GtkWidget* layout = box[0];
+  if (scrolled) {
+    ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(box[0]));
+    GtkPolicyType h, v;
+    gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(box[0]), &h, &v);
+    EXPECT_EQ(h, policy);
+    EXPECT_EQ(v, policy);
+    const auto inside = Children(box[0]);
+    ASSERT_EQ(inside.size(), 1u);
+    layout = inside[0];
+  }
+  ASSERT_TRUE(GTK_IS_LAYOUT(layout));
+}
+
+// GTK 2's form is described with a scrolled window whose scroll bars never show; GTK 3's has
+// none until the form scrolls.
+constexpr bool kScrolledAlways = !GTK_CHECK_VERSION(3, 0, 0);
+
+TEST_F(MainWindow, AFormThatScrollsHasItsClientAreaInAScrolledWindowAndBackAgain) {
+  Form1->SetAutoScroll(true);
+  ASSERT_NO_FATAL_FAILURE(ExpectClientArea(window, true, GTK_POLICY_AUTOMATIC));
+  EXPECT_EQ(Layout().size(), 2u);
+  Form1->SetAutoScroll(false);
+  ASSERT_NO_FATAL_FAILURE(ExpectClientArea(window, kScrolledAlways, GTK_POLICY_NEVER));
+  ShowAndWait();
+  EXPECT_EQ(Layout().size(), 2u) << "the controls stay on the client area";
+  EXPECT_EQ(EntryText(), "Edit1");
+}
+
+TEST_F(MainWindow, WidgetTreeIsWindowVBoxScrolledWindowLayout) {
+  ASSERT_NO_FATAL_FAILURE(ExpectClientArea(window, kScrolledAlways, GTK_POLICY_NEVER));
 
   const auto controls = Layout();
   ASSERT_EQ(controls.size(), 2u);
