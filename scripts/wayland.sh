@@ -109,6 +109,9 @@ EOF
 # on the output, in a frame of the theme set here: a border of LABWC_BORDER pixels, and a title
 # bar as high as its buttons, LABWC_TITLE (taller than the title's text).
 LABWC_BORDER=1 LABWC_TITLE=26
+# The output's scale, and its size in logical pixels: its 1024x768 pixels over its scale
+# (set_output_scale).
+OUTPUT_SCALE=1 OUTPUT_WIDTH=1024 OUTPUT_HEIGHT=768
 start_labwc() {
   mkdir "$DESKTOP_DIR/labwc"
   local persistence=yes
@@ -200,6 +203,18 @@ alone_in_namespace() {
   done
 }
 
+# set_output_scale N: the output shows N of its pixels to a logical pixel, through the
+# compositor's own command, and the desktop is 1024x768 over N logical pixels.
+set_output_scale() {
+  case $COMPOSITOR in
+    labwc)
+      timeout 10 $DESKTOP_AS wlr-randr --output HEADLESS-1 --scale "$1" >/dev/null 2>&1 || return 1
+      ;;
+    sway) timeout 10 $DESKTOP_AS swaymsg output HEADLESS-1 scale "$1" >/dev/null || return 1 ;;
+  esac
+  OUTPUT_SCALE=$1 OUTPUT_WIDTH=$((1024 / $1)) OUTPUT_HEIGHT=$((768 / $1))
+}
+
 # --- windows, as the compositor shows them ---------------------------------------------------
 
 # desktop_view PID NAME: of the window NAME of process PID, prints "ID WINDOW X Y WIDTH HEIGHT
@@ -255,8 +270,8 @@ native_place() {
   local size width height
   size=$(window_size_of "$1" "$2") && read -r width height <<<"$size" && [ -n "$height" ] ||
     return 1
-  echo "$(((1024 - width - 2 * LABWC_BORDER) / 2 + LABWC_BORDER))" \
-    "$(((768 - height - LABWC_TITLE - 2 * LABWC_BORDER) / 2 + LABWC_TITLE + LABWC_BORDER))" \
+  echo "$(((OUTPUT_WIDTH - width - 2 * LABWC_BORDER) / 2 + LABWC_BORDER))" \
+    "$(((OUTPUT_HEIGHT - height - LABWC_TITLE - 2 * LABWC_BORDER) / 2 + LABWC_TITLE + LABWC_BORDER))" \
     "$width" "$height"
 }
 # window_size_of PID NAME: "WIDTH HEIGHT" of the window NAME of process PID, as AT-SPI tells it.
@@ -433,8 +448,10 @@ screen_point() {
 # until XWayland has it.)
 click_screen() {
   if [ -n "$NATIVE" ]; then
-    # The compositor takes the motion before the press: nothing stands between.
-    pointer move "$1" "$2" && pointer press "$1" "$2" && pointer release "$1" "$2"
+    # The compositor takes the motion before the press: nothing stands between. The VNC
+    # server's screen is the output's pixels.
+    local x=$(($1 * OUTPUT_SCALE)) y=$(($2 * OUTPUT_SCALE))
+    pointer move "$x" "$y" && pointer press "$x" "$y" && pointer release "$x" "$y"
     return
   fi
   poll 10 pointer_moved_to "$1" "$2" || {

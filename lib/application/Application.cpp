@@ -36,6 +36,8 @@ TApplication::~TApplication() {
   DestroyComponents();
   smallIcon_.reset();
   largeIcon_.reset();
+  smallScaledIcon_.reset();
+  largeScaledIcon_.reset();
   SetFormHost(nullptr);
   SetExceptionHandler(nullptr);
 }
@@ -52,14 +54,35 @@ void TApplication::Initialize() {
 void TApplication::IconChanged() {
   smallIcon_.reset();
   largeIcon_.reset();
+  smallScaledIcon_.reset();
+  largeScaledIcon_.reset();
   TWidgetSet* ws = WidgetSet();
   if (!ws) return;
-  if (const TIconImage* small = icon_.ImageForWidth(16)) smallIcon_ = ws->CreateWindowIcon(*small);
-  if (const TIconImage* large = icon_.ImageForWidth(128)) largeIcon_ = ws->CreateWindowIcon(*large);
+  const TIconImage* small = icon_.ImageForWidth(16);
+  const TIconImage* large = icon_.ImageForWidth(128);
+  if (small) smallIcon_ = ws->CreateWindowIcon(*small);
+  if (large) largeIcon_ = ws->CreateWindowIcon(*large);
+  // On a screen that scales, the images of the scaled widths too, where the icon has others.
+  if (const int scale = Screen ? Screen->Scale() : 1; scale > 1) {
+    const auto other = [small, large](const TIconImage* image) {
+      return image && image != small && image != large ? image : nullptr;
+    };
+    if (const TIconImage* image = other(icon_.ImageForWidth(16 * scale)))
+      smallScaledIcon_ = ws->CreateWindowIcon(*image);
+    if (const TIconImage* image = other(icon_.ImageForWidth(128 * scale)))
+      largeScaledIcon_ = ws->CreateWindowIcon(*image);
+  }
   for (TComponent* c : Components())
     if (c->InheritsFrom(TCustomForm::classInfo))
       if (TControlHandle* handle = static_cast<TCustomForm*>(c)->Handle())
         handle->Update(TControlAspect::Icon);
+}
+
+std::vector<const TWindowIcon*> TApplication::WindowIcons() const {
+  std::vector<const TWindowIcon*> icons;
+  for (const auto* icon : {&smallIcon_, &smallScaledIcon_, &largeIcon_, &largeScaledIcon_})
+    if (*icon) icons.push_back(icon->get());
+  return icons;
 }
 
 namespace {

@@ -81,11 +81,13 @@ class TApplication : public TComponent, public TFormHost {
   bool IsMainForm(const TCustomForm& form) const override { return &form == mainForm_; }
 
   // The application icon, "MAINICON", loaded at initialisation, and its two window images:
-  // 16 and 128 pixels wide, rebuilt after each change of the icon.
+  // 16 and 128 pixels wide, and on a screen that scales, their scaled twins; rebuilt after each
+  // change of the icon.
   TIcon& Icon() { return icon_; }
   void IconChanged();
   const TWindowIcon* SmallIcon() const override { return smallIcon_.get(); }
   const TWindowIcon* LargeIcon() const override { return largeIcon_.get(); }
+  std::vector<const TWindowIcon*> WindowIcons() const override;
   std::string Title() const override;
   void SetTitle(std::string_view title) { title_ = title; }
   bool ShowMainForm() const { return showMainForm_; }
@@ -123,6 +125,8 @@ class TApplication : public TComponent, public TFormHost {
   TIcon icon_;
   std::unique_ptr<TWindowIcon> smallIcon_;
   std::unique_ptr<TWindowIcon> largeIcon_;
+  std::unique_ptr<TWindowIcon> smallScaledIcon_;
+  std::unique_ptr<TWindowIcon> largeScaledIcon_;
 };
 
 extern TApplication* Application;

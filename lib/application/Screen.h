@@ -12,6 +12,7 @@ class TScreen : public TComponent {
   using TComponent::TComponent;
   int PixelsPerInch() const { return info_.pixelsPerInch; }
   int ColorDepth() const { return info_.colorDepth; }
+  int Scale() const { return info_.scale; }
   void Fill(const TScreenInfo& info) { info_ = info; }
 
  private:

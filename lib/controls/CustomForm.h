@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/Control.h"
 
@@ -64,6 +65,9 @@ class TFormHost {
   // The application icon's window images, shared by every form without an icon of its own.
   virtual const TWindowIcon* SmallIcon() const = 0;
   virtual const TWindowIcon* LargeIcon() const = 0;
+  // Every image a window offers as its icon, smallest first: the small and the large one, and
+  // on a screen that scales by S, the images S times as wide beside each.
+  virtual std::vector<const TWindowIcon*> WindowIcons() const = 0;
   // What the application's message boxes are titled.
   virtual std::string Title() const = 0;
 };

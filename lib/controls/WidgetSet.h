@@ -59,6 +59,9 @@ class TControlHandle {
 struct TScreenInfo {
   int pixelsPerInch = 96;
   int colorDepth = 24;
+  // The screen's pixels to a logical pixel, a whole number: 2 on a high-density screen that the
+  // toolkit scales.
+  int scale = 1;
 };
 
 enum class TMessageBoxAnswer { Ok, Cancel, Other };

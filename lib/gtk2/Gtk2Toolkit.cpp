@@ -116,6 +116,10 @@ void DropResizeGrip(GtkStatusbar* bar) {
   gtk_statusbar_set_has_resize_grip(bar, FALSE);
 }
 
+int ScaleFactor(GdkScreen* /*screen*/) {
+  return 1;
+}
+
 bool ScrolledClientAlways() {
   return true;
 }

@@ -1,6 +1,7 @@
 // The widget set's handles on GTK 3 (gtkwidgets/Toolkit.h). Colours are style sheets of the
 // widget's own; the rest are GTK 3's names for what GTK 2 does.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -196,6 +197,14 @@ void TellStatusTexts(GtkStatusbar* bar, const std::string& texts) {
 
 void DropResizeGrip(GtkStatusbar* /*bar*/) {
   // GTK 3's status bar has none.
+}
+
+int ScaleFactor(GdkScreen* screen) {
+  GdkDisplay* display = screen ? gdk_screen_get_display(screen) : nullptr;
+  GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+  if (!monitor && display && gdk_display_get_n_monitors(display) > 0)
+    monitor = gdk_display_get_monitor(display, 0);
+  return monitor ? std::max(gdk_monitor_get_scale_factor(monitor), 1) : 1;
 }
 
 bool ScrolledClientAlways() {

@@ -332,8 +332,8 @@ void TGtkFormHandle::UpdateIconList() {
   // The application icon, small image first; a dialog-style form shows none.
   GList* icons = nullptr;
   if (form_.BorderStyle() != bsDialog && FormHost()) {
-    for (const TWindowIcon* icon : {FormHost()->SmallIcon(), FormHost()->LargeIcon()})
-      if (icon) icons = g_list_append(icons, WidgetSetCast<const TGtkWindowIcon>(icon)->Pixbuf());
+    for (const TWindowIcon* icon : FormHost()->WindowIcons())
+      icons = g_list_append(icons, WidgetSetCast<const TGtkWindowIcon>(icon)->Pixbuf());
   }
   gtk_window_set_icon_list(Window(), icons);
   g_list_free(icons);

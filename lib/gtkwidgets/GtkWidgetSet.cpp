@@ -75,6 +75,7 @@ TScreenInfo TGtkWidgetSet::ScreenInfo() {
   if (dpi > 0) info.pixelsPerInch = int(dpi + 0.5);
   if (GdkVisual* visual = screen ? gdk_screen_get_system_visual(screen) : nullptr)
     info.colorDepth = gdk_visual_get_depth(visual);
+  info.scale = ScaleFactor(screen);
   return info;
 }
 

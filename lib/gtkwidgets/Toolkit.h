@@ -66,6 +66,10 @@ void TellStatusTexts(GtkStatusbar* bar, const std::string& texts);
 // A status bar without a resize grip of its own (the window has its frame for that).
 void DropResizeGrip(GtkStatusbar* bar);
 
+// The screen's pixels to a logical pixel: GTK 3's scale factor (GDK_SCALE, or the screen's);
+// GTK 2 does not scale.
+int ScaleFactor(GdkScreen* screen);
+
 // Whether a form's client area lies in a scrolled window when the form does not scroll: GTK 2's
 // form always has one, its scroll bars never shown; GTK 3 makes and styles a scrolled window's
 // two scroll bars even then, and leaves it out until the form scrolls.

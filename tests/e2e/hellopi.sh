@@ -144,6 +144,56 @@ expect_icons() {
   close_program "$win" >/dev/null
 }
 
+# At GDK_SCALE=2 a GTK 3 build draws every control and text at twice the size, at the same
+# logical places: its window is twice as large in the screen's pixels, its picture is the
+# picture at scale 1 laid out at twice the pixels, its text drawn anew, not enlarged; a click at
+# the button's doubled place presses it; its icon list offers the doubled small image too (GDK
+# keeps the icon property within one X request, which the 256-pixel image would outgrow). GTK 2
+# does not scale.
+case_at_scale_2() {
+  local win size point x y
+  win=$(start) && wait_drawn "$win" "$CASE_DIR/scale-1.png"
+  check "at scale 1, the window is drawn" $?
+  close_program "$win" >/dev/null
+  win=$(RUN_ENV="GDK_SCALE=2" start)
+  check "at GDK_SCALE=2, the window shows" $?
+  size=$(window_size "$win")
+  if [ "$TOOLKIT" = gtk2 ]; then
+    expect_eq "... and GTK 2 keeps its size" "$size" 320x240
+    expect_eq "... and its icons" "$(icon_sizes "$win")" "Icon (16 x 16) Icon (128 x 128) "
+    close_program "$win" >/dev/null
+    return
+  fi
+  expect_eq "... twice as large in the screen's pixels" "$size" 640x480
+  expect_eq "... its icons, with the doubled small one" "$(icon_sizes "$win")" \
+    "Icon (16 x 16) Icon (32 x 32) Icon (128 x 128) "
+  wait_drawn "$win" "$CASE_DIR/scale-2.png"
+  check "... drawn" $?
+  local shots=${HELLOPI_SCREENSHOTS:-}
+  [ -n "$shots" ] && mkdir -p "$shots" && cp "$CASE_DIR/scale-1.png" "$shots/x11-gtk3-scale-1.png" &&
+    cp "$CASE_DIR/scale-2.png" "$shots/x11-gtk3-scale-2.png" &&
+    echo "screenshots: $shots/x11-gtk3-scale-1.png $shots/x11-gtk3-scale-2.png"
+  # Halved, it is the picture at scale 1 but for the edges of its lines and letters (their
+  # normalised cross-correlation: 0.87 here, where the picture at scale 1 moved by 6 pixels gives
+  # 0.11 and an empty window 0); enlarged, the picture at scale 1 is not it: its letters are
+  # drawn at twice the size.
+  timeout 10 convert "$CASE_DIR/scale-2.png" -filter box -resize 50% "$CASE_DIR/halved.png"
+  timeout 10 convert "$CASE_DIR/scale-1.png" -filter point -resize 200% "$CASE_DIR/enlarged.png"
+  local alike enlarged
+  alike=$(timeout 10 compare -metric NCC "$CASE_DIR/halved.png" "$CASE_DIR/scale-1.png" null: 2>&1)
+  enlarged=$(timeout 10 compare -metric AE -fuzz 20% "$CASE_DIR/enlarged.png" "$CASE_DIR/scale-2.png" \
+    null: 2>&1)
+  awk -v c="$alike" 'BEGIN { exit !(c > 0.7) }'
+  check "... the same layout at twice the pixels" $? "cross-correlation of the halved picture: $alike"
+  [ "${enlarged%% *}" -gt 500 ] 2>/dev/null
+  check "... drawn anew, not enlarged" $? "$enlarged pixels differ from the enlarged picture"
+  point=$(control_point Button1) && read -r x y <<<"$point"
+  timeout 10 xdotool mousemove --window "$win" $((2 * x)) $((2 * y)) click 1
+  expect_eq "a click at the button's doubled place writes the greeting" \
+    "$(read_field "$win" "$GREETING")" "$GREETING"
+  close_program "$win" >/dev/null
+}
+
 case_icon() {
   expect_icons "Icon (16 x 16) Icon (128 x 128) " MAINICON-7.img MAINICON-2.img \
     "the window's icons: 16 and 128 pixels" "... whose pixels are the artwork's"
