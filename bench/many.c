@@ -1,10 +1,10 @@
 /* many labels|buttons N: a window "Form1" of N labels or N buttons written directly against
- * GTK 2 (many) or GTK 3 (many-gtk3), as a GTK developer writes it: the widget tree of a form (a vertical box, a scrolled
- * window without scroll bars, a layout), and the N widgets put on the layout at the places the
- * library's many_controls puts its controls (rows of 20 over 30 rows, 32 by 16 pixels each).
- * The widgets are those the library makes: labels without a window of their own, and buttons
- * each in an event box that paints nothing (the box the form description gives a button).
- * Closing the window ends the program. */
+ * GTK 2 (many) or GTK 3 (many-gtk3), as a GTK developer writes it: the widget tree of a form (a
+ * vertical box, a scrolled window without scroll bars, a layout), and the N widgets put on the
+ * layout at the places the library's many_controls puts its controls (rows of 20 over 30 rows, 32
+ * by 16 pixels each). The widgets are those the library makes: labels without a window of their
+ * own, and buttons each in an event box that paints nothing (the box the form description gives a
+ * button). Closing the window ends the program. */
 #include <gtk/gtk.h>
 #include <stdio.h>
 #include <stdlib.h>
