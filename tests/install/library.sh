@@ -298,6 +298,15 @@ case_example_with_meson() {
   meson compile -C "$KEPT/tree" >"$CASE_DIR/build.log" 2>&1
   check "... and builds with clang" $? "$(tail -5 "$CASE_DIR/build.log")"
   tally_works "$KEPT/tree/tally" meson
+  # ... and on GTK 3, through classlib-gtk3.pc.
+  again=()
+  [ -f "$KEPT/tree-gtk3/build.ninja" ] && again=(--wipe)
+  CXX=clang++ meson setup "${again[@]}" "$KEPT/tree-gtk3" "$source/examples/tally" \
+    -Dtoolkit=gtk3 -Dwarning_level=3 -Dwerror=true >"$CASE_DIR/configure-gtk3.log" 2>&1 &&
+    meson compile -C "$KEPT/tree-gtk3" >"$CASE_DIR/build-gtk3.log" 2>&1
+  check "... and on GTK 3 (-Dtoolkit=gtk3)" $? \
+    "$(tail -5 "$CASE_DIR/configure-gtk3.log" "$CASE_DIR/build-gtk3.log" 2>/dev/null)"
+  tally_works "$KEPT/tree-gtk3/tally" meson-gtk3
 }
 
 # forms_work PROGRAM HOW: the program of three form classes (tests/install/forms), however it
