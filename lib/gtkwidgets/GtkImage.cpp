@@ -1,5 +1,7 @@
 #include "gtkwidgets/GtkImage.h"
 
+#include <algorithm>
+
 #include "gtkwidgets/GtkWidgetSet.h"
 #include "gtkwidgets/GtkWindowIcon.h"
 #include "gtkwidgets/Toolkit.h"
@@ -54,23 +56,37 @@ void TGtkImageHandle::Allocated(GtkAllocation* allocation) {
 
 void TGtkImageHandle::ShowPicture(int width, int height) {
   const TImage::TPlace place = image_.PicturePlace(width, height);
+  // Only the part within the control is shown: a larger picture is cut to the control (which
+  // GTK 3 would otherwise grow to the picture's size).
+  const int left = std::max(place.x, 0), top = std::max(place.y, 0);
+  const int right = std::min(place.x + place.width, width);
+  const int bottom = std::min(place.y + place.height, height);
+  const TImage::TPlace cut{left, top, right - left, bottom - top};
   // A new picture makes the toolkit size the view again, and the box then gives it the same
-  // size: only a new place is worth the work.
-  if (place == shown_) return;
+  // size: only a new place or part is worth the work.
+  if (place == shown_ && cut == cut_) return;
   shown_ = place;
-  if (!picture_ || place.width < 1 || place.height < 1) {
+  cut_ = cut;
+  if (!picture_ || right <= left || bottom <= top) {
     gtk_image_clear(GTK_IMAGE(view_));
     return;
   }
-  if (place.width == gdk_pixbuf_get_width(picture_) &&
-      place.height == gdk_pixbuf_get_height(picture_)) {
-    gtk_image_set_from_pixbuf(GTK_IMAGE(view_), picture_);
+  GdkPixbuf* whole =
+      place.width == gdk_pixbuf_get_width(picture_) &&
+              place.height == gdk_pixbuf_get_height(picture_)
+          ? GDK_PIXBUF(g_object_ref(picture_))
+          : gdk_pixbuf_scale_simple(picture_, place.width, place.height, GDK_INTERP_BILINEAR);
+  if (!whole) {
+    gtk_image_clear(GTK_IMAGE(view_));
     return;
   }
-  GdkPixbuf* scaled =
-      gdk_pixbuf_scale_simple(picture_, place.width, place.height, GDK_INTERP_BILINEAR);
-  gtk_image_set_from_pixbuf(GTK_IMAGE(view_), scaled);
-  if (scaled) g_object_unref(scaled);
+  GdkPixbuf* shown = right - left == place.width && bottom - top == place.height
+                         ? GDK_PIXBUF(g_object_ref(whole))
+                         : gdk_pixbuf_new_subpixbuf(whole, left - place.x, top - place.y,
+                                                    right - left, bottom - top);
+  gtk_image_set_from_pixbuf(GTK_IMAGE(view_), shown);
+  g_object_unref(shown);
+  g_object_unref(whole);
 }
 
 }  // namespace classlib

@@ -29,6 +29,8 @@ class TGtkImageHandle : public TGtkControlHandle {
   // The picture at its own size, and what the view shows now.
   GdkPixbuf* picture_ = nullptr;
   TImage::TPlace shown_{0, 0, -1, -1};
+  // The part of it within the control, which the view shows.
+  TImage::TPlace cut_{0, 0, -1, -1};
   int width_ = 0, height_ = 0;
 };
 

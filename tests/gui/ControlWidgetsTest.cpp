@@ -623,6 +623,36 @@ TEST_F(ControlWidgets, AnImageShowsItsPictureScaledAsItsPropertiesSay) {
   EXPECT_EQ(gtk_image_get_storage_type(GTK_IMAGE(view)), GTK_IMAGE_EMPTY);
 }
 
+// A picture larger than its image control is cut to the control, which keeps its size and
+// place: the control next to it is not pushed or covered.
+TEST_F(ControlWidgets, APictureLargerThanItsImageIsCutToTheControl) {
+  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 200, 120);
+  gdk_pixbuf_fill(source, 0xFF0000FF);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
+  g_object_unref(source);
+  auto* image = Add<TImage>(form, 8, 8, 40, 30);
+  image->SetPicture({reinterpret_cast<const uint8_t*>(buffer), size});
+  g_free(buffer);
+  auto* beside = Add<TButton>(form, 50, 8, 60, 25);
+  ShowAndWait();
+  GtkAllocation placed{};
+  gtk_widget_get_allocation(Outer(*image), &placed);
+  EXPECT_EQ((std::array{placed.x, placed.y, placed.width, placed.height}),
+            (std::array{8, 8, 40, 30}));
+  gtk_widget_get_allocation(Inside(*image), &placed);
+  EXPECT_LE(placed.width, 40) << "the picture is cut, not the control grown";
+  EXPECT_LE(placed.height, 30);
+  GdkPixbuf* shown = gtk_image_get_pixbuf(GTK_IMAGE(Inside(*image)));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ((std::array{gdk_pixbuf_get_width(shown), gdk_pixbuf_get_height(shown)}),
+            (std::array{40, 30}))
+      << "the part of the picture within the control";
+  gtk_widget_get_allocation(Outer(*beside), &placed);
+  EXPECT_EQ((std::array{placed.x, placed.y}), (std::array{50, 8}));
+}
+
 // A spin edit, a combo box and a status bar are at least as high as the toolkit makes their
 // line: without a stored height they take it, and a higher one they keep.
 TEST_F(ControlWidgets, FieldsAreAtLeastAsHighAsTheirLine) {
