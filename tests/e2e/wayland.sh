@@ -47,8 +47,8 @@ keep_screenshot() {
   mkdir -p "$SHOTS" && cp "$1" "$SHOTS/$2" && echo "screenshot: $SHOTS/$2"
 }
 
-# native_icon PID: a native window's icon is its desktop file's: the window's app id names the
-# installed desktop file, whose icon the theme has, from the artwork.
+# native_icon PID WIN: a native window's icon is its desktop file's: the window's app id names
+# the installed desktop file, whose icon the theme has, from the artwork.
 native_icon() {
   local app desktop icon
   app=$(app_id_of "$1" Form1)
@@ -60,6 +60,17 @@ native_icon() {
   cmp -s "$PREFIX/share/icons/hicolor/128x128/apps/$icon.png" "$ICONS/hellopi-128.png" &&
     [ -f "$PREFIX/share/icons/hicolor/scalable/apps/$icon.svg" ]
   check "... whose icon, $icon, the theme has from the artwork" $? "$icon"
+  # labwc draws the icon it finds through the app id at the left of the window's title bar: the
+  # artwork's raspberry reds (its own fallback icon is yellow and magenta).
+  [ "$COMPOSITOR" = labwc ] || return 0
+  local x y reds
+  read -r _ _ x y _ <<<"$(view_of "$2")"
+  desktop_screenshot "$CASE_DIR/title.png" &&
+    reds=$(timeout 10 convert "$CASE_DIR/title.png" \
+      -crop "32x$LABWC_TITLE+$((x - LABWC_BORDER))+$((y - LABWC_TITLE))" +repage \
+      -fx 'r > 0.59 && g < 0.35 && b < 0.47 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+  [ "${reds:-0}" -gt 40 ] 2>/dev/null
+  check "... which labwc shows in the window's title bar" $? "$reds reds in the icon's place"
 }
 
 case_the_window_as_the_compositor_shows_it() {
@@ -77,7 +88,7 @@ case_the_window_as_the_compositor_shows_it() {
   # The compositor may list the window a moment before it gives it the focus.
   expect_eq "... with the focus" "$(wait_found "$pid" 10 focused_view "$win")" true
   if [ -n "$NATIVE" ]; then
-    native_icon "$pid"
+    native_icon "$pid" "$win"
     xwayland_runs
     check "no X server runs on the desktop" $((!$?))
   else
