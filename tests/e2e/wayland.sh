@@ -68,7 +68,8 @@ native_icon() {
   desktop_screenshot "$CASE_DIR/title.png" &&
     reds=$(timeout 10 convert "$CASE_DIR/title.png" \
       -crop "32x$LABWC_TITLE+$((x - LABWC_BORDER))+$((y - LABWC_TITLE))" +repage \
-      -fx 'r > 0.59 && g < 0.35 && b < 0.47 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+      -fx 'r > 0.59 && g < 0.35 && b < 0.47 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info: |
+      grep -o '[0-9]*$' | tail -n 1)
   [ "${reds:-0}" -gt 40 ] 2>/dev/null
   check "... which labwc shows in the window's title bar" $? "$reds reds in the icon's place"
 }
