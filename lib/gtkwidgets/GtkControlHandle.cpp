@@ -30,12 +30,15 @@ TGtkControlHandle::~TGtkControlHandle() {
 
 void TGtkControlHandle::PlaceOn(GtkLayout* layout) {
   layout_ = layout;
+  // The text before the widget sits among its siblings: GTK 3 looks its new label's style up
+  // against them, a cost that grows with their number.
+  UpdateText();
   Put();
-  ShowState();
+  ShowState(false);
 }
 
-void TGtkControlHandle::ShowState() {
-  UpdateText();
+void TGtkControlHandle::ShowState(bool withText) {
+  if (withText) UpdateText();
   UpdateStyle();
   UpdateColor();
   UpdateItems();

@@ -25,8 +25,8 @@ class TGtkControlHandle : public TControlHandle {
   // Puts the widget on a parent's client area.
   void PlaceOn(GtkLayout* layout);
   // Brings the widget, once it sits in its parent, up to date with every property of the
-  // control.
-  void ShowState();
+  // control (but its text, without `withText`).
+  void ShowState(bool withText = true);
 
   void Update(TControlAspect aspect) override;
   void SetFocus() override;
