@@ -29,10 +29,11 @@ TGtkControlHandle::~TGtkControlHandle() {
 }
 
 void TGtkControlHandle::PlaceOn(GtkLayout* layout) {
-  layout_ = layout;
   // The text before the widget sits among its siblings: GTK 3 looks its new label's style up
-  // against them, a cost that grows with their number.
+  // against them, a cost that grows with their number. (A text that changes the control's
+  // size moves nothing yet.)
   UpdateText();
+  layout_ = layout;
   Put();
   ShowState(false);
 }
