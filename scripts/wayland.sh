@@ -223,21 +223,30 @@ set_output_scale() {
 # area's place on the screen and size, and whether it has the focus. Prints nothing while the
 # compositor does not show it.
 desktop_view() { "desktop_view_$COMPOSITOR" "$@"; }
-desktop_view_sway() {
+# sway_views: each of sway's views, a line of tab-separated fields: its id, its window (the X
+# window; a native view's id), its process, its shell, whether it is visible, the client
+# area's place and size, whether it has the focus, its app id and its title.
+sway_views() {
   timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
 import json, sys
-pid, name, shell = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 def views(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from views(child)
 for v in views(json.load(sys.stdin)):
-    if v.get("shell") == shell and v.get("pid") == pid and v.get("name") == name \
-            and v.get("visible"):
+    if v.get("pid"):
         r, w = v["rect"], v["window_rect"]
-        print(v["id"], v.get("window") or v["id"], r["x"] + w["x"], r["y"] + w["y"], w["width"],
-              w["height"], str(v["focused"]).lower())
-        break' "$1" "$2" "$([ -n "$NATIVE" ] && echo xdg_shell || echo xwayland)"
+        print(*(str(f).replace("\t", " ") for f in (
+            v["id"], v.get("window") or v["id"], v["pid"], v.get("shell"),
+            str(v.get("visible")).lower(), r["x"] + w["x"], r["y"] + w["y"], w["width"],
+            w["height"], str(v.get("focused")).lower(), v.get("app_id") or "", v.get("name"))),
+            sep="\t")'
+}
+desktop_view_sway() {
+  sway_views | awk -F '\t' -v pid="$1" -v name="$2" \
+    -v shell="$([ -n "$NATIVE" ] && echo xdg_shell || echo xwayland)" \
+    '$3 == pid && $12 == name && $4 == shell && $5 == "true" {
+       print $1, $2, $6, $7, $8, $9, $10; exit }'
 }
 # labwc lists its toplevels through the foreign-toplevel protocol (titles and states, no
 # processes); where the window is, XWayland tells: labwc keeps X windows where they ask to be
@@ -306,14 +315,8 @@ app_id_of() {
           print substr($0, 1, length($0) - length(title) - 2); exit }'
       ;;
     sway)
-      timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-def views(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from views(child)
-print(next((v["app_id"] for v in views(json.load(sys.stdin)) if v.get("pid") == int(sys.argv[1])
-            and v.get("name") == sys.argv[2] and v.get("app_id")), ""))' "$1" "$2"
+      sway_views | awk -F '\t' -v pid="$1" -v name="$2" \
+        '$3 == pid && $12 == name && $11 != "" { print $11; exit }'
       ;;
   esac
 }
@@ -330,16 +333,7 @@ native_title() {
     labwc)
       timeout 10 $DESKTOP_AS wlrctl toplevel list 2>/dev/null | sed -n "s/^$app: //p" | head -n 1
       ;;
-    sway)
-      timeout 10 $DESKTOP_AS swaymsg -r -t get_tree 2>/dev/null | /usr/bin/python3 -c '
-import json, sys
-def views(node):
-    yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from views(child)
-print(next((v["name"] for v in views(json.load(sys.stdin))
-            if v.get("pid") == int(sys.argv[1]) and str(v["id"]) == sys.argv[2]), ""))' "$1" "$2"
-      ;;
+    sway) sway_views | awk -F '\t' -v pid="$1" -v id="$2" '$3 == pid && $1 == id { print $12; exit }' ;;
   esac
 }
 

@@ -24,3 +24,20 @@ opens_and_closes() {
   check "$1 opens its window" $?
   expect_eq "... and closes with status 0" "$(close_program "$win")" 0
 }
+
+# expect_drawn_at_twice SCALE_1 SCALE_2: the picture SCALE_2 of a window drawn at scale 2 is the
+# picture SCALE_1 at scale 1 laid out at twice the pixels: halved, it is SCALE_1 but for the
+# edges of lines and letters (their normalised cross-correlation: 0.87 for hellopi, where the
+# picture moved by 6 pixels gives 0.11 and an empty window 0); and its text is drawn anew, not
+# enlarged: SCALE_1 enlarged differs from it.
+expect_drawn_at_twice() {
+  local halved=${2%.png}-halved.png enlarged=${1%.png}-enlarged.png alike differing
+  timeout 10 convert "$2" -filter box -resize 50% "$halved"
+  timeout 10 convert "$1" -filter point -resize 200% "$enlarged"
+  alike=$(timeout 10 compare -metric NCC "$halved" "$1" null: 2>&1)
+  differing=$(timeout 10 compare -metric AE -fuzz 20% "$enlarged" "$2" null: 2>&1)
+  awk -v c="$alike" 'BEGIN { exit !(c > 0.7) }'
+  check "... the same layout at twice the pixels" $? "cross-correlation of the halved picture: $alike"
+  [ "${differing%% *}" -gt 500 ] 2>/dev/null
+  check "... drawn anew, not enlarged" $? "$differing pixels differ from the enlarged picture"
+}

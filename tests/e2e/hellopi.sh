@@ -173,20 +173,7 @@ case_at_scale_2() {
   [ -n "$shots" ] && mkdir -p "$shots" && cp "$CASE_DIR/scale-1.png" "$shots/x11-gtk3-scale-1.png" &&
     cp "$CASE_DIR/scale-2.png" "$shots/x11-gtk3-scale-2.png" &&
     echo "screenshots: $shots/x11-gtk3-scale-1.png $shots/x11-gtk3-scale-2.png"
-  # Halved, it is the picture at scale 1 but for the edges of its lines and letters (their
-  # normalised cross-correlation: 0.87 here, where the picture at scale 1 moved by 6 pixels gives
-  # 0.11 and an empty window 0); enlarged, the picture at scale 1 is not it: its letters are
-  # drawn at twice the size.
-  timeout 10 convert "$CASE_DIR/scale-2.png" -filter box -resize 50% "$CASE_DIR/halved.png"
-  timeout 10 convert "$CASE_DIR/scale-1.png" -filter point -resize 200% "$CASE_DIR/enlarged.png"
-  local alike enlarged
-  alike=$(timeout 10 compare -metric NCC "$CASE_DIR/halved.png" "$CASE_DIR/scale-1.png" null: 2>&1)
-  enlarged=$(timeout 10 compare -metric AE -fuzz 20% "$CASE_DIR/enlarged.png" "$CASE_DIR/scale-2.png" \
-    null: 2>&1)
-  awk -v c="$alike" 'BEGIN { exit !(c > 0.7) }'
-  check "... the same layout at twice the pixels" $? "cross-correlation of the halved picture: $alike"
-  [ "${enlarged%% *}" -gt 500 ] 2>/dev/null
-  check "... drawn anew, not enlarged" $? "$enlarged pixels differ from the enlarged picture"
+  expect_drawn_at_twice "$CASE_DIR/scale-1.png" "$CASE_DIR/scale-2.png"
   point=$(control_point Button1) && read -r x y <<<"$point"
   timeout 10 xdotool mousemove --window "$win" $((2 * x)) $((2 * y)) click 1
   expect_eq "a click at the button's doubled place writes the greeting" \

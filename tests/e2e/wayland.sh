@@ -158,12 +158,12 @@ case_keys_of_the_compositors_keyboard() {
 
 # At an output scale of 2 a native window is drawn at twice the size, at the same logical
 # places: the compositor's picture of it has twice the pixels of the picture at scale 1, laid
-# out alike (see the X11 case in hellopi.sh), its text drawn anew, not enlarged; AT-SPI still
+# out alike, its text drawn anew, not enlarged (expect_drawn_at_twice); AT-SPI still
 # tells its logical size, and a click at the button's logical place presses it. (An XWayland
 # window is drawn at 1 and enlarged by the compositor.)
 case_at_an_output_scale_of_2() {
   [ -n "$NATIVE" ] || return 0
-  local win alike enlarged
+  local win
   win=$(start) && wait_drawn "$win" "$CASE_DIR/scale-1.png"
   check "at scale 1, the window is drawn" $?
   close_program "$win" >/dev/null
@@ -179,15 +179,7 @@ case_at_an_output_scale_of_2() {
     "$(window_size_of "$(pid_of "$win")" Form1)" "320 240"
   keep_screenshot "$CASE_DIR/scale-1.png" "$SHOT_KIND-scale-1.png"
   keep_screenshot "$CASE_DIR/scale-2.png" "$SHOT_KIND-scale-2.png"
-  timeout 10 convert "$CASE_DIR/scale-2.png" -filter box -resize 50% "$CASE_DIR/halved.png"
-  timeout 10 convert "$CASE_DIR/scale-1.png" -filter point -resize 200% "$CASE_DIR/enlarged.png"
-  alike=$(timeout 10 compare -metric NCC "$CASE_DIR/halved.png" "$CASE_DIR/scale-1.png" null: 2>&1)
-  enlarged=$(timeout 10 compare -metric AE -fuzz 20% "$CASE_DIR/enlarged.png" "$CASE_DIR/scale-2.png" \
-    null: 2>&1)
-  awk -v c="$alike" 'BEGIN { exit !(c > 0.7) }'
-  check "... the same layout at twice the pixels" $? "cross-correlation of the halved picture: $alike"
-  [ "${enlarged%% *}" -gt 500 ] 2>/dev/null
-  check "... drawn anew, not enlarged" $? "$enlarged pixels differ from the enlarged picture"
+  expect_drawn_at_twice "$CASE_DIR/scale-1.png" "$CASE_DIR/scale-2.png"
   click_control "$win" Button1
   expect_eq "a click at the button's logical place writes the greeting" \
     "$(field_line "$GREETING" False)" "text: $GREETING, editable: True, focused: False"

@@ -590,18 +590,24 @@ TEST_F(ControlWidgets, AStatusBarShowsItsSimpleTextOrItsPanels) {
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Ready"});
 }
 
+// A PNG file of one colour (0xRRGGBBAA), as a picture property holds it.
+std::vector<uint8_t> PngPicture(int width, int height, guint32 rgba) {
+  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height);
+  gdk_pixbuf_fill(source, rgba);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  EXPECT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
+  g_object_unref(source);
+  std::vector<uint8_t> png(buffer, buffer + size);
+  g_free(buffer);
+  return png;
+}
+
 // An image shows its picture at the place its properties give, scaled to the control when they
 // ask for it, again at each new size.
 TEST_F(ControlWidgets, AnImageShowsItsPictureScaledAsItsPropertiesSay) {
-  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 40, 20);
-  gdk_pixbuf_fill(source, 0x00FF00FF);
-  gchar* buffer = nullptr;
-  gsize size = 0;
-  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
-  g_object_unref(source);
   auto* image = Add<TImage>(form, 8, 8, 100, 100);
-  image->SetPicture({reinterpret_cast<const uint8_t*>(buffer), size});
-  g_free(buffer);
+  image->SetPicture(PngPicture(40, 20, 0x00FF00FF));
   ShowAndWait();
   GtkWidget* view = Inside(*image);
   ASSERT_TRUE(GTK_IS_IMAGE(view));
@@ -626,15 +632,8 @@ TEST_F(ControlWidgets, AnImageShowsItsPictureScaledAsItsPropertiesSay) {
 // A picture larger than its image control is cut to the control, which keeps its size and
 // place: the control next to it is not pushed or covered.
 TEST_F(ControlWidgets, APictureLargerThanItsImageIsCutToTheControl) {
-  GdkPixbuf* source = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 200, 120);
-  gdk_pixbuf_fill(source, 0xFF0000FF);
-  gchar* buffer = nullptr;
-  gsize size = 0;
-  ASSERT_TRUE(gdk_pixbuf_save_to_buffer(source, &buffer, &size, "png", nullptr, nullptr));
-  g_object_unref(source);
   auto* image = Add<TImage>(form, 8, 8, 40, 30);
-  image->SetPicture({reinterpret_cast<const uint8_t*>(buffer), size});
-  g_free(buffer);
+  image->SetPicture(PngPicture(200, 120, 0xFF0000FF));
   auto* beside = Add<TButton>(form, 50, 8, 60, 25);
   ShowAndWait();
   GtkAllocation placed{};
