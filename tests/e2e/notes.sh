@@ -278,6 +278,9 @@ case_the_settings_dialog_answered_both_ways() {
   shows "check box: Show the status bar, checked: True"
   check "... and the dialog shows what was kept" $?
   key Escape
+  # Quit goes to the main window once the dialog has gone: sent while it still shows, the dialog
+  # would take it (seen under labwc and sway through XWayland).
+  poll 10 eval '! shown "^page tab: " >/dev/null'
   key ctrl+q
   expect_eq "the file saved, Quit ends it with 0" "$(wait_exit "$pid" 20)" 0
 }
