@@ -27,10 +27,11 @@ TGtkFormHandle::TGtkFormHandle(TCustomForm& form)
       focusChain_(GTK_CONTAINER(layout_), form) {
   g_object_ref_sink(window_);
   gtk_container_add(GTK_CONTAINER(window_), vbox_);
-  // (The client area goes into the box, or into a scrolled window there, with the style.)
+  gtk_box_pack_start(GTK_BOX(vbox_), layout_, TRUE, TRUE, 0);
   gtk_widget_set_can_focus(layout_, FALSE);
   gtk_widget_show(vbox_);
   gtk_widget_show(layout_);
+  UpdateScrolling();
 
   // The form decides about closing; GTK must not destroy the window itself: the close request
   // answers "handled" whatever happens.
@@ -274,25 +275,22 @@ void TGtkFormHandle::UpdateScrolling() {
   // The client area moves into a scrolled window of its own, and back where the toolkit leaves
   // it out (ScrolledClientAlways).
   const bool wrapped = scrolls || ScrolledClientAlways();
-  GtkWidget* parent = gtk_widget_get_parent(layout_);
-  if (parent && wrapped == (scrolled_ != nullptr)) {
+  if (wrapped == (scrolled_ != nullptr)) {
     if (scrolled_) gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
     return;
   }
   g_object_ref(layout_);
-  if (parent) gtk_container_remove(GTK_CONTAINER(parent), layout_);
-  if (scrolled_ && !wrapped) {
-    gtk_widget_destroy(scrolled_);
-    scrolled_ = nullptr;
-  } else if (!scrolled_ && wrapped) {
-    scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_widget_set_can_focus(scrolled_, FALSE);
-    gtk_widget_show(scrolled_);
-  }
+  gtk_container_remove(GTK_CONTAINER(gtk_widget_get_parent(layout_)), layout_);
   GtkWidget* client = layout_;
   if (scrolled_) {
+    gtk_widget_destroy(scrolled_);
+    scrolled_ = nullptr;
+  } else {
+    scrolled_ = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_widget_set_can_focus(scrolled_, FALSE);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled_), policy, policy);
     gtk_container_add(GTK_CONTAINER(scrolled_), layout_);
+    gtk_widget_show(scrolled_);
     client = scrolled_;
   }
   gtk_box_pack_start(GTK_BOX(vbox_), client, TRUE, TRUE, 0);
