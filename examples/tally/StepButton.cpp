@@ -6,7 +6,7 @@ using namespace classlib;
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TStepButton::SetStep>("Step"),
+    Property<&TStepButton::SetStep, &TStepButton::Step>("Step"),
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "base/DebugLog.h"
 #include "base/ExceptionHook.h"
 #include "base/Messages.h"
+#include "base/ProgramBusy.h"
 #include "base/ProgramHold.h"
 #include "controls/WidgetSet.h"
 
@@ -156,6 +157,7 @@ void TApplication::Terminate() {
 
 void TApplication::RunLoopUntil(bool& done) {
   if (!WidgetSet() || terminated_) return;
+  const TProgramBusy modal;
   loops_.push_back(&done);
   struct TPop {
     std::vector<bool*>& loops;

@@ -9,7 +9,7 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TComponent::SetName>("Name"),
+    Property<&TComponent::SetName, &TComponent::Name>("Name"),
 };
 }  // namespace
 

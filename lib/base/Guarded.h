@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ExceptionHook.h"
+#include "base/ProgramBusy.h"
 
 namespace classlib {
 
@@ -9,6 +10,7 @@ namespace classlib {
 // `sender` as the object that raised it.
 template <class Body>
 void Guarded(TObject* sender, Body&& body) noexcept {
+  const TProgramBusy busy;
   try {
     body();
   } catch (...) {

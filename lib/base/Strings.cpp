@@ -9,7 +9,7 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kStored[] = {
-    Property<&TStrings::SetStrings>("Strings"),
+    Property<&TStrings::SetStrings, &TStrings::Lines>("Strings"),
 };
 }  // namespace
 

@@ -3,7 +3,7 @@
 // Run-time type information of the class library: what a class publishes to the reader of
 // component streams. Every class declares its published face once, in tables beside the class:
 //
-//   properties  name, kind and setter (and, for object properties, a getter)
+//   properties  name, kind, setter and getter (an object property's getter may stand alone)
 //   stored      properties that the class stores of its own beside its published ones (a
 //               string list's lines), found and read like them
 //   fields      component fields that naming fills in: field name and the class of the field
@@ -136,6 +136,10 @@ struct TPropInfo {
   void (*setBinary)(TObject&, std::span<const uint8_t>) = nullptr;
   // The object an Object property holds (a collection or another sub-object).
   TPersistent* (*getObject)(TObject&) = nullptr;
+  // Sets the property of `to` to the value it has in `from`, an object of the same class,
+  // through the getter: what a form following its text takes from a fresh object of the class
+  // for a property that the text no longer sets.
+  void (*copy)(const TObject& from, TObject& to) = nullptr;
 
   bool HasSetter() const {
     return setOrdinal || setFloat || setText || setEvent || setObject || setStrings || setBinary;
@@ -219,12 +223,16 @@ template <class... Args>
 struct IsEvent<TEvent<Args...>> : std::true_type {};
 }  // namespace typeinfo_detail
 
-template <auto Setter>
+// A property set through `Setter` and read through `Getter`, whose value the setter takes.
+template <auto Setter, auto Getter>
 constexpr TPropInfo Property(std::string_view name) {
   using Traits = typeinfo_detail::MemberTraits<decltype(Setter)>;
   using C = typename Traits::Class;
   using A = typename Traits::Arg;
   TPropInfo p{.name = name};
+  p.copy = [](const TObject& from, TObject& to) {
+    (static_cast<C&>(to).*Setter)((static_cast<const C&>(from).*Getter)());
+  };
   if constexpr (std::is_same_v<A, bool>) {
     p.kind = TPropKind::Boolean;
     p.setOrdinal = [](TObject& o, int64_t v) { (static_cast<C&>(o).*Setter)(v != 0); };

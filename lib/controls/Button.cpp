@@ -8,11 +8,15 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TButton::SetCaption>("Caption"),   Property<&TButton::SetDefault>("Default"),
-    Property<&TButton::SetCancel>("Cancel"),     Property<&TButton::SetModalResult>("ModalResult"),
-    Property<&TButton::SetAutoSize>("AutoSize"), Property<&TButton::SetOnClick>("OnClick"),
-    Property<&TButton::SetTabOrder>("TabOrder"), Property<&TButton::SetTabStop>("TabStop"),
-    Property<&TButton::SetColor>("Color"),
+    Property<&TButton::SetCaption, &TButton::Caption>("Caption"),
+    Property<&TButton::SetDefault, &TButton::Default>("Default"),
+    Property<&TButton::SetCancel, &TButton::Cancel>("Cancel"),
+    Property<&TButton::SetModalResult, &TButton::ModalResult>("ModalResult"),
+    Property<&TButton::SetAutoSize, &TButton::AutoSize>("AutoSize"),
+    Property<&TButton::SetOnClick, &TButton::OnClick>("OnClick"),
+    Property<&TButton::SetTabOrder, &TButton::TabOrder>("TabOrder"),
+    Property<&TButton::SetTabStop, &TButton::TabStop>("TabStop"),
+    Property<&TButton::SetColor, &TButton::Color>("Color"),
 };
 
 constexpr TIntegerConstant kModalResults[] = {

@@ -6,9 +6,12 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TCheckBox::SetCaption>("Caption"),   Property<&TCheckBox::SetChecked>("Checked"),
-    Property<&TCheckBox::SetOnClick>("OnClick"),   Property<&TCheckBox::SetOnChange>("OnChange"),
-    Property<&TCheckBox::SetTabOrder>("TabOrder"), Property<&TCheckBox::SetTabStop>("TabStop"),
+    Property<&TCheckBox::SetCaption, &TCheckBox::Caption>("Caption"),
+    Property<&TCheckBox::SetChecked, &TCheckBox::Checked>("Checked"),
+    Property<&TCheckBox::SetOnClick, &TCheckBox::OnClick>("OnClick"),
+    Property<&TCheckBox::SetOnChange, &TCheckBox::OnChange>("OnChange"),
+    Property<&TCheckBox::SetTabOrder, &TCheckBox::TabOrder>("TabOrder"),
+    Property<&TCheckBox::SetTabStop, &TCheckBox::TabStop>("TabStop"),
 };
 }  // namespace
 

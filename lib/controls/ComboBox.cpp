@@ -8,11 +8,16 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TComboBox::SetStyle>("Style"),         Subobject<&TComboBox::Items>("Items"),
-    Property<&TComboBox::SetItemIndex>("ItemIndex"), Property<&TComboBox::SetText>("Text"),
-    Property<&TComboBox::SetSorted>("Sorted"),       Property<&TComboBox::SetOnChange>("OnChange"),
-    Property<&TComboBox::SetOnSelect>("OnSelect"),   Property<&TComboBox::SetTabOrder>("TabOrder"),
-    Property<&TComboBox::SetTabStop>("TabStop"),     Property<&TComboBox::SetColor>("Color"),
+    Property<&TComboBox::SetStyle, &TComboBox::Style>("Style"),
+    Subobject<&TComboBox::Items>("Items"),
+    Property<&TComboBox::SetItemIndex, &TComboBox::ItemIndex>("ItemIndex"),
+    Property<&TComboBox::SetText, &TComboBox::Text>("Text"),
+    Property<&TComboBox::SetSorted, &TComboBox::Sorted>("Sorted"),
+    Property<&TComboBox::SetOnChange, &TComboBox::OnChange>("OnChange"),
+    Property<&TComboBox::SetOnSelect, &TComboBox::OnSelect>("OnSelect"),
+    Property<&TComboBox::SetTabOrder, &TComboBox::TabOrder>("TabOrder"),
+    Property<&TComboBox::SetTabStop, &TComboBox::TabStop>("TabStop"),
+    Property<&TComboBox::SetColor, &TComboBox::Color>("Color"),
 };
 }  // namespace
 

@@ -12,17 +12,17 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kControlPublished[] = {
-    Property<&TControl::SetLeft>("Left"),
-    Property<&TControl::SetTop>("Top"),
-    Property<&TControl::SetWidth>("Width"),
-    Property<&TControl::SetHeight>("Height"),
-    Property<&TControl::SetVisible>("Visible"),
-    Property<&TControl::SetEnabled>("Enabled"),
-    Property<&TControl::SetAnchors>("Anchors"),
-    Property<&TControl::SetTag>("Tag"),
-    Property<&TControl::SetAlign>("Align"),
+    Property<&TControl::SetLeft, &TControl::Left>("Left"),
+    Property<&TControl::SetTop, &TControl::Top>("Top"),
+    Property<&TControl::SetWidth, &TControl::Width>("Width"),
+    Property<&TControl::SetHeight, &TControl::Height>("Height"),
+    Property<&TControl::SetVisible, &TControl::Visible>("Visible"),
+    Property<&TControl::SetEnabled, &TControl::Enabled>("Enabled"),
+    Property<&TControl::SetAnchors, &TControl::Anchors>("Anchors"),
+    Property<&TControl::SetTag, &TControl::Tag>("Tag"),
+    Property<&TControl::SetAlign, &TControl::Align>("Align"),
     Subobject<&TControl::Constraints>("Constraints"),
-    Property<&TControl::SetPopupMenu>("PopupMenu"),
+    Property<&TControl::SetPopupMenu, &TControl::PopupMenu>("PopupMenu"),
 };
 // A place or size worked out in 64 bits, brought back into the range of a stored one.
 int32_t Fit(int64_t v) {

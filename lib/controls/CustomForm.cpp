@@ -12,26 +12,26 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TCustomForm::SetCaption>("Caption"),
-    Property<&TCustomForm::SetBorderStyle>("BorderStyle"),
-    Property<&TCustomForm::SetBorderIcons>("BorderIcons"),
-    Property<&TCustomForm::SetPosition>("Position"),
-    Property<&TCustomForm::SetWindowState>("WindowState"),
-    Property<&TCustomForm::SetFormStyle>("FormStyle"),
-    Property<&TCustomForm::SetAutoScroll>("AutoScroll"),
-    Property<&TCustomForm::SetActiveControl>("ActiveControl"),
-    Property<&TCustomForm::SetLibVersion>("LibVersion"),
-    Property<&TCustomForm::SetClientWidth>("ClientWidth"),
-    Property<&TCustomForm::SetClientHeight>("ClientHeight"),
-    Property<&TCustomForm::SetColor>("Color"),
-    Property<&TCustomForm::SetOnCreate>("OnCreate"),
-    Property<&TCustomForm::SetOnShow>("OnShow"),
-    Property<&TCustomForm::SetOnHide>("OnHide"),
-    Property<&TCustomForm::SetOnClose>("OnClose"),
-    Property<&TCustomForm::SetOnCloseQuery>("OnCloseQuery"),
-    Property<&TCustomForm::SetOnDestroy>("OnDestroy"),
-    Property<&TCustomForm::SetOnResize>("OnResize"),
-    Property<&TCustomForm::SetMenu>("Menu"),
+    Property<&TCustomForm::SetCaption, &TCustomForm::Caption>("Caption"),
+    Property<&TCustomForm::SetBorderStyle, &TCustomForm::BorderStyle>("BorderStyle"),
+    Property<&TCustomForm::SetBorderIcons, &TCustomForm::BorderIcons>("BorderIcons"),
+    Property<&TCustomForm::SetPosition, &TCustomForm::Position>("Position"),
+    Property<&TCustomForm::SetWindowState, &TCustomForm::WindowState>("WindowState"),
+    Property<&TCustomForm::SetFormStyle, &TCustomForm::FormStyle>("FormStyle"),
+    Property<&TCustomForm::SetAutoScroll, &TCustomForm::AutoScroll>("AutoScroll"),
+    Property<&TCustomForm::SetActiveControl, &TCustomForm::ActiveControl>("ActiveControl"),
+    Property<&TCustomForm::SetLibVersion, &TCustomForm::LibVersion>("LibVersion"),
+    Property<&TCustomForm::SetClientWidth, &TCustomForm::ClientWidth>("ClientWidth"),
+    Property<&TCustomForm::SetClientHeight, &TCustomForm::ClientHeight>("ClientHeight"),
+    Property<&TCustomForm::SetColor, &TCustomForm::Color>("Color"),
+    Property<&TCustomForm::SetOnCreate, &TCustomForm::OnCreate>("OnCreate"),
+    Property<&TCustomForm::SetOnShow, &TCustomForm::OnShow>("OnShow"),
+    Property<&TCustomForm::SetOnHide, &TCustomForm::OnHide>("OnHide"),
+    Property<&TCustomForm::SetOnClose, &TCustomForm::OnClose>("OnClose"),
+    Property<&TCustomForm::SetOnCloseQuery, &TCustomForm::OnCloseQuery>("OnCloseQuery"),
+    Property<&TCustomForm::SetOnDestroy, &TCustomForm::OnDestroy>("OnDestroy"),
+    Property<&TCustomForm::SetOnResize, &TCustomForm::OnResize>("OnResize"),
+    Property<&TCustomForm::SetMenu, &TCustomForm::Menu>("Menu"),
 };
 
 // Names that descriptions of older versions store for forms; they no longer mean anything.
@@ -121,6 +121,8 @@ void TCustomForm::ConstraintsChanged() {
 void TCustomForm::ReadDescriptionsAgain() {
   // The active control goes with the components; the window's focus follows the new ones.
   activeControl_ = nullptr;
+  // The controls go and come off the screen, each at its own cost alone.
+  const TChildrenHeld held(Handle());
   DestroyComponents();
   formState_.Include(fsCreating);
   try {

@@ -142,6 +142,14 @@ class TCustomForm : public TWinControl {
 
   TFormState FormState() const { return formState_; }
 
+  // A notice along the bottom of the window, below the client area: the window grows by it, and
+  // no control covers it or is covered. An empty text takes it away. A form that follows its
+  // text tells there why a save does not read.
+  const std::string& Notice() const { return notice_; }
+  void SetNotice(std::string_view text) {
+    Assign(notice_, std::string(text), TControlAspect::Notice);
+  }
+
   // Showing runs OnShow first, hiding OnHide; a shown form comes to the front.
   void Show();
   void Hide() { SetVisible(false); }
@@ -197,6 +205,7 @@ class TCustomForm : public TWinControl {
   TCloseEvent onClose_;
   TCloseQueryEvent onCloseQuery_;
   TMainMenu* menu_ = nullptr;
+  std::string notice_;
   // The modal loop running for this form, told when the form is freed under it.
   struct TModalLoop* modalLoop_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/ProgramBusy.h"
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
 #include "controls/WidgetSet.h"
@@ -20,6 +21,7 @@ int32_t MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons butto
     std::fflush(stdout);
     return mrNone;
   }
+  const TProgramBusy asking;
   return WidgetSet()->ShowMessageBox(title, text, type, buttons);
 }
 

@@ -8,20 +8,20 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TEdit::SetText>("Text"),
-    Property<&TEdit::SetAutoSize>("AutoSize"),
-    Property<&TEdit::SetAutoSelect>("AutoSelect"),
-    Property<&TEdit::SetReadOnly>("ReadOnly"),
-    Property<&TEdit::SetMaxLength>("MaxLength"),
-    Property<&TEdit::SetCharCase>("CharCase"),
-    Property<&TEdit::SetEchoMode>("EchoMode"),
-    Property<&TEdit::SetPasswordChar>("PasswordChar"),
-    Property<&TEdit::SetBorderStyle>("BorderStyle"),
-    Property<&TEdit::SetAlignment>("Alignment"),
-    Property<&TEdit::SetOnChange>("OnChange"),
-    Property<&TEdit::SetTabOrder>("TabOrder"),
-    Property<&TEdit::SetTabStop>("TabStop"),
-    Property<&TEdit::SetColor>("Color"),
+    Property<&TEdit::SetText, &TEdit::Text>("Text"),
+    Property<&TEdit::SetAutoSize, &TEdit::AutoSize>("AutoSize"),
+    Property<&TEdit::SetAutoSelect, &TEdit::AutoSelect>("AutoSelect"),
+    Property<&TEdit::SetReadOnly, &TEdit::ReadOnly>("ReadOnly"),
+    Property<&TEdit::SetMaxLength, &TEdit::MaxLength>("MaxLength"),
+    Property<&TEdit::SetCharCase, &TEdit::CharCase>("CharCase"),
+    Property<&TEdit::SetEchoMode, &TEdit::EchoMode>("EchoMode"),
+    Property<&TEdit::SetPasswordChar, &TEdit::PasswordChar>("PasswordChar"),
+    Property<&TEdit::SetBorderStyle, &TEdit::BorderStyle>("BorderStyle"),
+    Property<&TEdit::SetAlignment, &TEdit::Alignment>("Alignment"),
+    Property<&TEdit::SetOnChange, &TEdit::OnChange>("OnChange"),
+    Property<&TEdit::SetTabOrder, &TEdit::TabOrder>("TabOrder"),
+    Property<&TEdit::SetTabStop, &TEdit::TabStop>("TabStop"),
+    Property<&TEdit::SetColor, &TEdit::Color>("Color"),
 };
 }  // namespace
 

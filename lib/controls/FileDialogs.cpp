@@ -1,19 +1,20 @@
 #include "controls/FileDialogs.h"
 
 #include "base/ClassRegistry.h"
+#include "base/ProgramBusy.h"
 #include "controls/WidgetSet.h"
 
 namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TFileDialog::SetTitle>("Title"),
-    Property<&TFileDialog::SetFilter>("Filter"),
-    Property<&TFileDialog::SetFilterIndex>("FilterIndex"),
-    Property<&TFileDialog::SetFileName>("FileName"),
-    Property<&TFileDialog::SetInitialDir>("InitialDir"),
-    Property<&TFileDialog::SetDefaultExt>("DefaultExt"),
-    Property<&TFileDialog::SetOptions>("Options"),
+    Property<&TFileDialog::SetTitle, &TFileDialog::Title>("Title"),
+    Property<&TFileDialog::SetFilter, &TFileDialog::Filter>("Filter"),
+    Property<&TFileDialog::SetFilterIndex, &TFileDialog::FilterIndex>("FilterIndex"),
+    Property<&TFileDialog::SetFileName, &TFileDialog::FileName>("FileName"),
+    Property<&TFileDialog::SetInitialDir, &TFileDialog::InitialDir>("InitialDir"),
+    Property<&TFileDialog::SetDefaultExt, &TFileDialog::DefaultExt>("DefaultExt"),
+    Property<&TFileDialog::SetOptions, &TFileDialog::Options>("Options"),
 };
 
 // The parts of `text` between the separators `separator`, empty ones included.
@@ -69,7 +70,11 @@ bool TFileDialog::Execute() {
                              .initialDir = initialDir_,
                              .options = options_};
   if (request.save) request.options.Exclude(ofAllowMultiSelect);
-  TFileDialogAnswer answer = ws->ShowFileDialog(request);
+  TFileDialogAnswer answer;
+  {
+    const TProgramBusy asking;
+    answer = ws->ShowFileDialog(request);
+  }
   if (!answer.chosen || answer.files.empty()) return false;
   if (request.save && !defaultExt_.empty()) {
     // A name without an extension takes the default one.

@@ -6,10 +6,10 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TGroupBox::SetCaption>("Caption"),
-    Property<&TGroupBox::SetColor>("Color"),
-    Property<&TGroupBox::SetTabOrder>("TabOrder"),
-    Property<&TGroupBox::SetTabStop>("TabStop"),
+    Property<&TGroupBox::SetCaption, &TGroupBox::Caption>("Caption"),
+    Property<&TGroupBox::SetColor, &TGroupBox::Color>("Color"),
+    Property<&TGroupBox::SetTabOrder, &TGroupBox::TabOrder>("TabOrder"),
+    Property<&TGroupBox::SetTabStop, &TGroupBox::TabStop>("TabStop"),
 };
 }  // namespace
 

@@ -11,10 +11,10 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TImage::SetPicture>("Picture"),
-    Property<&TImage::SetStretch>("Stretch"),
-    Property<&TImage::SetProportional>("Proportional"),
-    Property<&TImage::SetCenter>("Center"),
+    Property<&TImage::SetPicture, &TImage::Picture>("Picture"),
+    Property<&TImage::SetStretch, &TImage::Stretch>("Stretch"),
+    Property<&TImage::SetProportional, &TImage::Proportional>("Proportional"),
+    Property<&TImage::SetCenter, &TImage::Center>("Center"),
 };
 }  // namespace
 

@@ -6,9 +6,11 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TLabel::SetCaption>("Caption"),   Property<&TLabel::SetAlignment>("Alignment"),
-    Property<&TLabel::SetWordWrap>("WordWrap"), Property<&TLabel::SetAutoSize>("AutoSize"),
-    Property<&TLabel::SetColor>("Color"),
+    Property<&TLabel::SetCaption, &TLabel::Caption>("Caption"),
+    Property<&TLabel::SetAlignment, &TLabel::Alignment>("Alignment"),
+    Property<&TLabel::SetWordWrap, &TLabel::WordWrap>("WordWrap"),
+    Property<&TLabel::SetAutoSize, &TLabel::AutoSize>("AutoSize"),
+    Property<&TLabel::SetColor, &TLabel::Color>("Color"),
 };
 }  // namespace
 

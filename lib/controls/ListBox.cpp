@@ -6,10 +6,13 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Subobject<&TListBox::Items>("Items"),         Property<&TListBox::SetItemIndex>("ItemIndex"),
-    Property<&TListBox::SetSorted>("Sorted"),     Property<&TListBox::SetOnClick>("OnClick"),
-    Property<&TListBox::SetTabOrder>("TabOrder"), Property<&TListBox::SetTabStop>("TabStop"),
-    Property<&TListBox::SetColor>("Color"),
+    Subobject<&TListBox::Items>("Items"),
+    Property<&TListBox::SetItemIndex, &TListBox::ItemIndex>("ItemIndex"),
+    Property<&TListBox::SetSorted, &TListBox::Sorted>("Sorted"),
+    Property<&TListBox::SetOnClick, &TListBox::OnClick>("OnClick"),
+    Property<&TListBox::SetTabOrder, &TListBox::TabOrder>("TabOrder"),
+    Property<&TListBox::SetTabStop, &TListBox::TabStop>("TabStop"),
+    Property<&TListBox::SetColor, &TListBox::Color>("Color"),
 };
 }  // namespace
 

@@ -6,10 +6,14 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Subobject<&TMemo::Lines>("Lines"),         Property<&TMemo::SetReadOnly>("ReadOnly"),
-    Property<&TMemo::SetWordWrap>("WordWrap"), Property<&TMemo::SetScrollBars>("ScrollBars"),
-    Property<&TMemo::SetOnChange>("OnChange"), Property<&TMemo::SetTabOrder>("TabOrder"),
-    Property<&TMemo::SetTabStop>("TabStop"),   Property<&TMemo::SetColor>("Color"),
+    Subobject<&TMemo::Lines>("Lines"),
+    Property<&TMemo::SetReadOnly, &TMemo::ReadOnly>("ReadOnly"),
+    Property<&TMemo::SetWordWrap, &TMemo::WordWrap>("WordWrap"),
+    Property<&TMemo::SetScrollBars, &TMemo::ScrollBars>("ScrollBars"),
+    Property<&TMemo::SetOnChange, &TMemo::OnChange>("OnChange"),
+    Property<&TMemo::SetTabOrder, &TMemo::TabOrder>("TabOrder"),
+    Property<&TMemo::SetTabStop, &TMemo::TabStop>("TabStop"),
+    Property<&TMemo::SetColor, &TMemo::Color>("Color"),
 };
 }  // namespace
 

@@ -12,15 +12,15 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kItemPublished[] = {
-    Property<&TMenuItem::SetCaption>("Caption"),
-    Property<&TMenuItem::SetShortCutText>("ShortCut"),
-    Property<&TMenuItem::SetChecked>("Checked"),
-    Property<&TMenuItem::SetAutoCheck>("AutoCheck"),
-    Property<&TMenuItem::SetRadioItem>("RadioItem"),
-    Property<&TMenuItem::SetGroupIndex>("GroupIndex"),
-    Property<&TMenuItem::SetEnabled>("Enabled"),
-    Property<&TMenuItem::SetVisible>("Visible"),
-    Property<&TMenuItem::SetOnClick>("OnClick"),
+    Property<&TMenuItem::SetCaption, &TMenuItem::Caption>("Caption"),
+    Property<&TMenuItem::SetShortCutText, &TMenuItem::ShortCutText>("ShortCut"),
+    Property<&TMenuItem::SetChecked, &TMenuItem::Checked>("Checked"),
+    Property<&TMenuItem::SetAutoCheck, &TMenuItem::AutoCheck>("AutoCheck"),
+    Property<&TMenuItem::SetRadioItem, &TMenuItem::RadioItem>("RadioItem"),
+    Property<&TMenuItem::SetGroupIndex, &TMenuItem::GroupIndex>("GroupIndex"),
+    Property<&TMenuItem::SetEnabled, &TMenuItem::Enabled>("Enabled"),
+    Property<&TMenuItem::SetVisible, &TMenuItem::Visible>("Visible"),
+    Property<&TMenuItem::SetOnClick, &TMenuItem::OnClick>("OnClick"),
 };
 }  // namespace
 

@@ -33,6 +33,7 @@ class TMenuItem : public TComponent {
   void SetShortCut(TShortCut v);
   // The text form: "Ctrl+S"; a text that names no key raises.
   void SetShortCutText(std::string_view text);
+  std::string ShortCutText() const { return ShortCutToText(shortCut_); }
   bool Checked() const { return checked_; }
   void SetChecked(bool v);
   bool AutoCheck() const { return autoCheck_; }

@@ -8,15 +8,15 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kSheetPublished[] = {
-    Property<&TTabSheet::SetCaption>("Caption"),
-    Property<&TTabSheet::SetColor>("Color"),
+    Property<&TTabSheet::SetCaption, &TTabSheet::Caption>("Caption"),
+    Property<&TTabSheet::SetColor, &TTabSheet::Color>("Color"),
 };
 constexpr TPropInfo kPublished[] = {
-    Property<&TPageControl::SetActivePage>("ActivePage"),
-    Property<&TPageControl::SetTabIndex>("TabIndex"),
-    Property<&TPageControl::SetOnChange>("OnChange"),
-    Property<&TPageControl::SetTabOrder>("TabOrder"),
-    Property<&TPageControl::SetTabStop>("TabStop"),
+    Property<&TPageControl::SetActivePage, &TPageControl::ActivePage>("ActivePage"),
+    Property<&TPageControl::SetTabIndex, &TPageControl::TabIndex>("TabIndex"),
+    Property<&TPageControl::SetOnChange, &TPageControl::OnChange>("OnChange"),
+    Property<&TPageControl::SetTabOrder, &TPageControl::TabOrder>("TabOrder"),
+    Property<&TPageControl::SetTabStop, &TPageControl::TabStop>("TabStop"),
 };
 }  // namespace
 

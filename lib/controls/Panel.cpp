@@ -6,9 +6,11 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TPanel::SetCaption>("Caption"), Property<&TPanel::SetBevelOuter>("BevelOuter"),
-    Property<&TPanel::SetColor>("Color"),     Property<&TPanel::SetTabOrder>("TabOrder"),
-    Property<&TPanel::SetTabStop>("TabStop"),
+    Property<&TPanel::SetCaption, &TPanel::Caption>("Caption"),
+    Property<&TPanel::SetBevelOuter, &TPanel::BevelOuter>("BevelOuter"),
+    Property<&TPanel::SetColor, &TPanel::Color>("Color"),
+    Property<&TPanel::SetTabOrder, &TPanel::TabOrder>("TabOrder"),
+    Property<&TPanel::SetTabStop, &TPanel::TabStop>("TabStop"),
 };
 }  // namespace
 

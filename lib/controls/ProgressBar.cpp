@@ -8,10 +8,10 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TProgressBar::SetMin>("Min"),
-    Property<&TProgressBar::SetMax>("Max"),
-    Property<&TProgressBar::SetPosition>("Position"),
-    Property<&TProgressBar::SetOrientation>("Orientation"),
+    Property<&TProgressBar::SetMin, &TProgressBar::Min>("Min"),
+    Property<&TProgressBar::SetMax, &TProgressBar::Max>("Max"),
+    Property<&TProgressBar::SetPosition, &TProgressBar::Position>("Position"),
+    Property<&TProgressBar::SetOrientation, &TProgressBar::Orientation>("Orientation"),
 };
 }  // namespace
 

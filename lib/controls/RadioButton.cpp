@@ -6,12 +6,12 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TRadioButton::SetCaption>("Caption"),
-    Property<&TRadioButton::SetChecked>("Checked"),
-    Property<&TRadioButton::SetOnClick>("OnClick"),
-    Property<&TRadioButton::SetOnChange>("OnChange"),
-    Property<&TRadioButton::SetTabOrder>("TabOrder"),
-    Property<&TRadioButton::SetTabStop>("TabStop"),
+    Property<&TRadioButton::SetCaption, &TRadioButton::Caption>("Caption"),
+    Property<&TRadioButton::SetChecked, &TRadioButton::Checked>("Checked"),
+    Property<&TRadioButton::SetOnClick, &TRadioButton::OnClick>("OnClick"),
+    Property<&TRadioButton::SetOnChange, &TRadioButton::OnChange>("OnChange"),
+    Property<&TRadioButton::SetTabOrder, &TRadioButton::TabOrder>("TabOrder"),
+    Property<&TRadioButton::SetTabStop, &TRadioButton::TabStop>("TabStop"),
 };
 }  // namespace
 

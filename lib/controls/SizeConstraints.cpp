@@ -8,10 +8,10 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TSizeConstraints::SetMinWidth>("MinWidth"),
-    Property<&TSizeConstraints::SetMinHeight>("MinHeight"),
-    Property<&TSizeConstraints::SetMaxWidth>("MaxWidth"),
-    Property<&TSizeConstraints::SetMaxHeight>("MaxHeight"),
+    Property<&TSizeConstraints::SetMinWidth, &TSizeConstraints::MinWidth>("MinWidth"),
+    Property<&TSizeConstraints::SetMinHeight, &TSizeConstraints::MinHeight>("MinHeight"),
+    Property<&TSizeConstraints::SetMaxWidth, &TSizeConstraints::MaxWidth>("MaxWidth"),
+    Property<&TSizeConstraints::SetMaxHeight, &TSizeConstraints::MaxHeight>("MaxHeight"),
 };
 }  // namespace
 

@@ -8,10 +8,14 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TSpinEdit::SetMinValue>("MinValue"), Property<&TSpinEdit::SetMaxValue>("MaxValue"),
-    Property<&TSpinEdit::SetValue>("Value"),       Property<&TSpinEdit::SetIncrement>("Increment"),
-    Property<&TSpinEdit::SetOnChange>("OnChange"), Property<&TSpinEdit::SetTabOrder>("TabOrder"),
-    Property<&TSpinEdit::SetTabStop>("TabStop"),   Property<&TSpinEdit::SetColor>("Color"),
+    Property<&TSpinEdit::SetMinValue, &TSpinEdit::MinValue>("MinValue"),
+    Property<&TSpinEdit::SetMaxValue, &TSpinEdit::MaxValue>("MaxValue"),
+    Property<&TSpinEdit::SetValue, &TSpinEdit::Value>("Value"),
+    Property<&TSpinEdit::SetIncrement, &TSpinEdit::Increment>("Increment"),
+    Property<&TSpinEdit::SetOnChange, &TSpinEdit::OnChange>("OnChange"),
+    Property<&TSpinEdit::SetTabOrder, &TSpinEdit::TabOrder>("TabOrder"),
+    Property<&TSpinEdit::SetTabStop, &TSpinEdit::TabStop>("TabStop"),
+    Property<&TSpinEdit::SetColor, &TSpinEdit::Color>("Color"),
 };
 }  // namespace
 

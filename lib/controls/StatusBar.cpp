@@ -9,13 +9,13 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPanelPublished[] = {
-    Property<&TStatusPanel::SetText>("Text"),
-    Property<&TStatusPanel::SetWidth>("Width"),
-    Property<&TStatusPanel::SetAlignment>("Alignment"),
+    Property<&TStatusPanel::SetText, &TStatusPanel::Text>("Text"),
+    Property<&TStatusPanel::SetWidth, &TStatusPanel::Width>("Width"),
+    Property<&TStatusPanel::SetAlignment, &TStatusPanel::Alignment>("Alignment"),
 };
 constexpr TPropInfo kPublished[] = {
-    Property<&TStatusBar::SetSimpleText>("SimpleText"),
-    Property<&TStatusBar::SetSimplePanel>("SimplePanel"),
+    Property<&TStatusBar::SetSimpleText, &TStatusBar::SimpleText>("SimpleText"),
+    Property<&TStatusBar::SetSimplePanel, &TStatusBar::SimplePanel>("SimplePanel"),
     Subobject<&TStatusBar::Panels>("Panels"),
 };
 }  // namespace

@@ -7,9 +7,9 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TTimer::SetInterval>("Interval"),
-    Property<&TTimer::SetEnabled>("Enabled"),
-    Property<&TTimer::SetOnTimer>("OnTimer"),
+    Property<&TTimer::SetInterval, &TTimer::Interval>("Interval"),
+    Property<&TTimer::SetEnabled, &TTimer::Enabled>("Enabled"),
+    Property<&TTimer::SetOnTimer, &TTimer::OnTimer>("OnTimer"),
 };
 }  // namespace
 

@@ -8,13 +8,13 @@ namespace classlib {
 
 namespace {
 constexpr TPropInfo kPublished[] = {
-    Property<&TTrackBar::SetMin>("Min"),
-    Property<&TTrackBar::SetMax>("Max"),
-    Property<&TTrackBar::SetPosition>("Position"),
-    Property<&TTrackBar::SetOrientation>("Orientation"),
-    Property<&TTrackBar::SetOnChange>("OnChange"),
-    Property<&TTrackBar::SetTabOrder>("TabOrder"),
-    Property<&TTrackBar::SetTabStop>("TabStop"),
+    Property<&TTrackBar::SetMin, &TTrackBar::Min>("Min"),
+    Property<&TTrackBar::SetMax, &TTrackBar::Max>("Max"),
+    Property<&TTrackBar::SetPosition, &TTrackBar::Position>("Position"),
+    Property<&TTrackBar::SetOrientation, &TTrackBar::Orientation>("Orientation"),
+    Property<&TTrackBar::SetOnChange, &TTrackBar::OnChange>("OnChange"),
+    Property<&TTrackBar::SetTabOrder, &TTrackBar::TabOrder>("TabOrder"),
+    Property<&TTrackBar::SetTabStop, &TTrackBar::TabStop>("TabStop"),
 };
 }  // namespace
 

@@ -36,7 +36,8 @@ enum class TControlAspect {
   Color,
   State,
   Items,
-  Menu
+  Menu,
+  Notice  // a form's notice
 };
 
 class TControlHandle {
@@ -50,10 +51,32 @@ class TControlHandle {
   // native window gives up its resources on screen here, all in one step, so that each child
   // then leaves without work on screen that would grow with the number of its siblings.
   virtual void ReleaseBeforeChildren() {}
+  // Many children are about to be made or freed on a window that is on screen (true), or that is
+  // done (false): a handle may take its children's widgets off the screen meanwhile, so that
+  // each costs what it costs alone and not what it costs among as many siblings on screen. They
+  // come back at once.
+  virtual void HoldChildren(bool /*hold*/) {}
   // Part of the control's list of strings changed (a list box's items, a memo's lines). A
   // handle that brings its widget up to date with that change alone answers true; otherwise the
   // control has it take the whole list again.
   virtual bool ApplyStringsChange(const TStringsChange& /*change*/) { return false; }
+};
+
+// Holds a handle's children (TControlHandle::HoldChildren) for as long as it lives; a null
+// handle holds nothing.
+class TChildrenHeld {
+ public:
+  explicit TChildrenHeld(TControlHandle* handle) : handle_(handle) {
+    if (handle_) handle_->HoldChildren(true);
+  }
+  ~TChildrenHeld() {
+    if (handle_) handle_->HoldChildren(false);
+  }
+  TChildrenHeld(const TChildrenHeld&) = delete;
+  TChildrenHeld& operator=(const TChildrenHeld&) = delete;
+
+ private:
+  TControlHandle* handle_;
 };
 
 struct TScreenInfo {

@@ -105,6 +105,7 @@ void TGtkControlHandle::Update(TControlAspect aspect) {
     case TControlAspect::Menu:
       return UpdatePopupMenu();
     case TControlAspect::Icon:
+    case TControlAspect::Notice:
       return;
   }
 }

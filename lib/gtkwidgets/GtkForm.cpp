@@ -47,6 +47,7 @@ TGtkFormHandle::TGtkFormHandle(TCustomForm& form)
 
   gtk_window_set_title(Window(), form_.Caption().c_str());
   UpdateMenuBar();
+  UpdateNotice();
   UpdateStyle();
   UpdateIconList();
   ApplyColor(GTK_WIDGET(layout_), form_.Color(), TColorPart::Ground);
@@ -75,6 +76,22 @@ void TGtkFormHandle::ReleaseBeforeChildren() {
   for (GList* child = children; child; child = child->next)
     gtk_container_remove(GTK_CONTAINER(layout_), GTK_WIDGET(child->data));
   g_list_free(children);
+}
+
+// The client area's native window leaves the screen, and with it all its children's: a child made
+// or freed, or moved by the layout, then costs no work on the visible regions of its siblings.
+// The sizes are settled before it comes back, so that the children are placed while off screen
+// and shown at once.
+void TGtkFormHandle::HoldChildren(bool hold) {
+  if (hold && !held_ && gtk_widget_get_mapped(layout_)) {
+    gtk_widget_unrealize(layout_);
+    held_ = true;
+  } else if (!hold && held_) {
+    held_ = false;
+    gtk_container_check_resize(GTK_CONTAINER(window_));
+    if (gtk_widget_get_visible(layout_) && gtk_widget_get_mapped(gtk_widget_get_parent(layout_)))
+      gtk_widget_map(layout_);
+  }
 }
 
 bool TGtkFormHandle::AddChild(TControlHandle& child) {
@@ -116,6 +133,8 @@ void TGtkFormHandle::Update(TControlAspect aspect) {
       return ApplyColor(GTK_WIDGET(layout_), form_.Color(), TColorPart::Ground);
     case TControlAspect::Menu:
       return UpdateMenuBar();
+    case TControlAspect::Notice:
+      return UpdateNotice();
     case TControlAspect::State:
     case TControlAspect::Items:
       return;
@@ -144,6 +163,32 @@ void TGtkFormHandle::UpdateMenuBar() {
   gtk_box_reorder_child(GTK_BOX(vbox_), bar, 0);
   gtk_widget_show(bar);
   gtk_window_add_accel_group(Window(), menuAccelGroup_);
+  if (gtk_widget_get_visible(window_)) ApplySize();
+}
+
+void TGtkFormHandle::UpdateNotice() {
+  const std::string& text = form_.Notice();
+  if (text.empty() && notice_) {
+    gtk_widget_destroy(notice_);
+    notice_ = noticeLabel_ = nullptr;
+  } else if (!text.empty()) {
+    if (!notice_) {
+      // Below the client area, which keeps the form's size: the window grows by the strip.
+      notice_ = gtk_event_box_new();
+      noticeLabel_ = gtk_label_new(nullptr);
+      gtk_label_set_line_wrap(GTK_LABEL(noticeLabel_), TRUE);
+      gtk_label_set_selectable(GTK_LABEL(noticeLabel_), TRUE);
+      SetContentAlignment(noticeLabel_, 0.0f, 0.5f);
+      gtk_container_set_border_width(GTK_CONTAINER(notice_), 3);
+      gtk_container_add(GTK_CONTAINER(notice_), noticeLabel_);
+      gtk_box_pack_end(GTK_BOX(vbox_), notice_, FALSE, FALSE, 0);
+      ApplyColor(notice_, clYellow, TColorPart::Ground);
+      gtk_widget_show_all(notice_);
+    }
+    // The whole text, wrapped at the window's width.
+    gtk_widget_set_size_request(noticeLabel_, std::max(form_.Width() - 6, 1), -1);
+    gtk_label_set_text(GTK_LABEL(noticeLabel_), text.c_str());
+  }
   if (gtk_widget_get_visible(window_)) ApplySize();
 }
 
@@ -229,11 +274,7 @@ void TGtkFormHandle::ApplyWindowState() {
 
 void TGtkFormHandle::ApplySize() {
   const int width = std::max(form_.Width(), 1);
-  int height = std::max(form_.Height(), 1);
-  if (menuBar_) {
-    const GtkRequisition bar = MinimumSize(menuBar_);
-    height += bar.height;
-  }
+  const int height = std::max(form_.Height(), 1) + FrameHeight();
   UpdateSizeRequest();
   gtk_window_set_default_size(Window(), width, height);
   gtk_window_resize(Window(), width, height);
@@ -246,7 +287,15 @@ void TGtkFormHandle::UpdateSizeRequest() {
   if (gtk_window_get_resizable(Window()))
     gtk_widget_set_size_request(window_, -1, -1);
   else
-    gtk_widget_set_size_request(window_, std::max(form_.Width(), 1), std::max(form_.Height(), 1));
+    gtk_widget_set_size_request(window_, std::max(form_.Width(), 1),
+                                std::max(form_.Height(), 1) + FrameHeight());
+}
+
+int TGtkFormHandle::FrameHeight() const {
+  int height = 0;
+  if (menuBar_) height += MinimumSize(menuBar_).height;
+  if (notice_) height += MinimumSize(notice_).height;
+  return height;
 }
 
 void TGtkFormHandle::UpdateStyle() {

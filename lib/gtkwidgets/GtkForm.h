@@ -25,6 +25,7 @@ class TGtkFormHandle : public TControlHandle {
   void SetFocus() override { gtk_window_present(Window()); }
   bool AddChild(TControlHandle& child) override;
   void ReleaseBeforeChildren() override;
+  void HoldChildren(bool hold) override;
 
  private:
   void Show();
@@ -34,6 +35,9 @@ class TGtkFormHandle : public TControlHandle {
   void ApplyConstraints();
   // The form's menu bar above the client area, its short cuts the window's.
   void UpdateMenuBar();
+  void UpdateNotice();
+  // What the window holds besides the client area: the menu bar and the notice.
+  int FrameHeight() const;
   void ApplySize();
   void UpdateSizeRequest();
   void UpdateStyle();
@@ -58,9 +62,14 @@ class TGtkFormHandle : public TControlHandle {
   int clientWidth_ = -1;
   int clientHeight_ = -1;
   bool shown_ = false;
+  // The client area is off the screen for a while (HoldChildren).
+  bool held_ = false;
   bool modal_ = false;
   GtkWidget* menuBar_ = nullptr;
   GtkAccelGroup* menuAccelGroup_ = nullptr;
+  // The notice's strip, and its text.
+  GtkWidget* notice_ = nullptr;
+  GtkWidget* noticeLabel_ = nullptr;
   // The size hints last given to the window.
   GdkGeometry hints_{};
   int hintMask_ = 0;

@@ -31,9 +31,11 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base) {
 
   std::vector<TStreamToRead> descriptions;
   for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
-    if (substituted && SameText((*c)->name, substituted->className_)) {
-      descriptions.push_back(substituted->stream_);
-      substituted->read_ = true;
+    TDescriptionScope* scope = substituted;
+    while (scope && !SameText((*c)->name, scope->className_)) scope = scope->outer_;
+    if (scope) {
+      descriptions.push_back(scope->stream_);
+      scope->read_ = true;
     } else if (const auto description = FindDescription((*c)->name)) {
       descriptions.push_back({*description});
     }

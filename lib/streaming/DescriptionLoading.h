@@ -22,6 +22,7 @@ bool LoadDescriptions(TComponent& instance, const TClassInfo& base);
 // the class named `className` is `stream` wherever descriptions are loaded (a form's
 // construction, or its reading again); its ancestors' descriptions come from the resources as
 // ever. With `faults`, the stream is checked into them (see TReadFaults), else reading raises.
+// Scopes nest, one a class: the innermost that names a class gives its description.
 class TDescriptionScope {
  public:
   TDescriptionScope(std::string_view className, std::span<const uint8_t> stream,

@@ -87,9 +87,11 @@ TEST_F(Preview, ABuildTakesThePlaceOfTheWindowBefore) {
             "not bound: Button1.OnClick = Button1Click\n");
 
   preview_.ShowFaults("TForm1.txt:3:5: Unknown property: \"Foo\"\nTForm1.txt:4:5: ...\n");
-  ASSERT_EQ(Application->MainForm()->ComponentCount(), 2);
+  EXPECT_EQ(Application->MainForm()->Notice(),
+            "TForm1.txt:3:5: Unknown property: \"Foo\"\nTForm1.txt:4:5: ...");
+  EXPECT_EQ(Application->MainForm()->ComponentCount(), 1) << "the notice is no component";
   form = &preview_.Show(Description("Third"));
-  EXPECT_EQ(form->ComponentCount(), 1) << "the faults go with the next build";
+  EXPECT_EQ(form->Notice(), "") << "the faults go with the next build";
 }
 
 // Each build is what a fresh start with the same text shows: a save that drops the caption,

@@ -7,7 +7,8 @@
 namespace classlib {
 
 namespace {
-constexpr TPropInfo kPublished[] = {Property<&TExtraControl::SetExtra>("Extra")};
+constexpr TPropInfo kPublished[] = {
+    Property<&TExtraControl::SetExtra, &TExtraControl::Extra>("Extra")};
 }  // namespace
 constinit const TClassInfo TExtraControl::classInfo{.name = "TExtraControl",
                                                     .parent = &TWinControl::classInfo,

@@ -11,23 +11,23 @@ std::vector<std::string>& ProbeLog() {
 }
 
 namespace {
-constexpr TPropInfo kItemProps[] = {Property<&TProbeItem::SetValue>("Value"),
-                                    Property<&TProbeItem::SetTitle>("Title")};
-constexpr TPropInfo kSubProps[] = {Property<&TProbeSub::SetDepth>("Depth")};
+constexpr TPropInfo kItemProps[] = {Property<&TProbeItem::SetValue, &TProbeItem::Value>("Value"),
+                                    Property<&TProbeItem::SetTitle, &TProbeItem::Title>("Title")};
+constexpr TPropInfo kSubProps[] = {Property<&TProbeSub::SetDepth, &TProbeSub::Depth>("Depth")};
 constexpr TPropInfo kProbeProps[] = {
-    Property<&TProbe::SetNumber>("Number"),
-    Property<&TProbe::SetBig>("Big"),
-    Property<&TProbe::SetRatio>("Ratio"),
-    Property<&TProbe::SetLabel>("Label"),
-    Property<&TProbe::SetMode>("Mode"),
-    Property<&TProbe::SetFlag>("Flag"),
-    Property<&TProbe::SetOptions>("Options"),
-    Property<&TProbe::SetOnPing>("OnPing"),
-    Property<&TProbe::SetPeer>("Peer"),
+    Property<&TProbe::SetNumber, &TProbe::Number>("Number"),
+    Property<&TProbe::SetBig, &TProbe::Big>("Big"),
+    Property<&TProbe::SetRatio, &TProbe::Ratio>("Ratio"),
+    Property<&TProbe::SetLabel, &TProbe::Label>("Label"),
+    Property<&TProbe::SetMode, &TProbe::Mode>("Mode"),
+    Property<&TProbe::SetFlag, &TProbe::Flag>("Flag"),
+    Property<&TProbe::SetOptions, &TProbe::Options>("Options"),
+    Property<&TProbe::SetOnPing, &TProbe::OnPing>("OnPing"),
+    Property<&TProbe::SetPeer, &TProbe::Peer>("Peer"),
     Subobject<&TProbe::Items>("Items"),
     Subobject<&TProbe::Sub>("Sub"),
     Subobject<&TProbe::Lines>("Lines"),
-    Property<&TProbe::SetFails>("Fails"),
+    Property<&TProbe::SetFails, &TProbe::Fails>("Fails"),
     ReadOnlyProperty("Count", TPropKind::Integer),
 };
 constexpr TFieldInfo kRootFields[] = {Field<&TProbeRoot::Probe1>("Probe1")};

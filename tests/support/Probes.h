@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/Collection.h"
-#include "base/Strings.h"
 #include "base/Component.h"
+#include "base/Strings.h"
 #include "controls/CustomForm.h"
 
 using namespace classlib;
@@ -28,7 +28,9 @@ class TProbeItem : public TCollectionItem {
   int32_t value = 0;
   std::string title;
   void SetValue(int32_t v) { value = v; }
+  int32_t Value() const { return value; }
   void SetTitle(std::string_view v) { title = v; }
+  const std::string& Title() const { return title; }
 };
 
 class TProbeSub : public TPersistent {
@@ -36,6 +38,7 @@ class TProbeSub : public TPersistent {
  public:
   int32_t depth = 0;
   void SetDepth(int32_t v) { depth = v; }
+  int32_t Depth() const { return depth; }
 };
 
 class TProbe : public TComponent {
@@ -60,18 +63,28 @@ class TProbe : public TComponent {
   int32_t order = -1;
 
   void SetNumber(int32_t v) { number = v; }
+  int32_t Number() const { return number; }
   void SetBig(int64_t v) { big = v; }
+  int64_t Big() const { return big; }
   void SetRatio(double v) { ratio = v; }
+  double Ratio() const { return ratio; }
   void SetLabel(std::string_view v) { label = v; }
+  const std::string& Label() const { return label; }
   void SetMode(TProbeMode v) { mode = v; }
+  TProbeMode Mode() const { return mode; }
   void SetFlag(bool v) { flag = v; }
+  bool Flag() const { return flag; }
   void SetOptions(TSet<TProbeOption> v) { options = v; }
+  TSet<TProbeOption> Options() const { return options; }
   void SetOnPing(TNotifyEvent v) { onPing = v; }
+  TNotifyEvent OnPing() const { return onPing; }
   void SetPeer(TComponent* v) { peer = v; }
+  TComponent* Peer() const { return peer; }
   TCollection* Items() { return &items; }
   TProbeSub* Sub() { return &sub; }
   TStrings* Lines() { return &lines; }
   void SetFails(int32_t);
+  int32_t Fails() const { return 0; }
   void SetChildOrder(int position) override { order = position; }
 
   static int alive;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "application/Application.h"
-#include "live/FaultBanner.h"
+#include "live/FaultNotice.h"
 
 using namespace classlib;
 
@@ -39,5 +39,5 @@ TPreviewForm& TPreview::Show(const std::string& description) {
 }
 
 void TPreview::ShowFaults(const std::string& faults) {
-  if (TCustomForm* form = Application->MainForm()) ShowFaultBanner(*form, faults);
+  if (TCustomForm* form = Application->MainForm()) classlib::ShowFaults(*form, faults);
 }
