@@ -39,6 +39,8 @@ case_a_save_changes_the_running_window() {
   check "... and the window shows the text's new button caption ($shots/live-saved.png)" $?
   grep -q "TTallyForm read again from $TALLY_TEXT" "$CASE_DIR/stderr"
   check "... and the program says it read the form again" $? "$(cat "$CASE_DIR/stderr")"
+  expect_eq "... and the field still shows the count, which the text left alone" \
+    "$(read_count "$win" 10)" 10
   press "$win" AddOne
   expect_eq "the program's handler still runs on the new button, its count kept" "$(read_count "$win" 11)" 11
 

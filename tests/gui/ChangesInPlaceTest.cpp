@@ -28,6 +28,7 @@
 #include "gtkwidgets/GtkControlHandle.h"
 #include "gtkwidgets/GtkForm.h"
 #include "live/ChangesInPlace.h"
+#include "live/FaultNotice.h"
 
 using namespace classlib;
 
@@ -312,6 +313,55 @@ TEST_P(ChangesInPlaceEdits, GiveWhatAFreshStartGives) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ChangesInPlaceEdits, testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The faults of a save are the form's one notice, below its controls: each faulty save takes it
+// over, a thousand of them take no memory, and the controls stay where they are.
+TEST_F(ChangesInPlace, AThousandFaultySavesShareOneNotice) {
+  Start(FormText("", kControls));
+  const int32_t left = form->Button1->Left(), top = form->Button1->Top();
+  const int count = form->ComponentCount();
+  const auto faulty = [&](int i) {
+    ShowFaults(*form, "TWatchedForm.txt:" + std::to_string(i) +
+                          ":5: Unknown property: \"Stp\"\n"
+                          "TWatchedForm.txt:9:5: a second fault\nTWatchedForm.txt:10:5: a third\n"
+                          "TWatchedForm.txt:11:5: a fourth\nTWatchedForm.txt:12:5: a fifth\n");
+  };
+  faulty(1);
+  Settle();
+  EXPECT_EQ(form->Notice(),
+            "TWatchedForm.txt:1:5: Unknown property: \"Stp\"\nTWatchedForm.txt:9:5: a second "
+            "fault\nTWatchedForm.txt:10:5: a third\n2 more faults on standard error");
+  int width = 0, height = 0;
+  EXPECT_TRUE(PumpUntil([&] {
+    gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+    return height > form->Height();
+  })) << "the window grows by the notice";
+  for (int i = 0; i < 100; ++i) faulty(i);  // the toolkit's caches fill
+  Settle();
+  const size_t before = ResidentBytes();
+  for (int i = 0; i < 1000; ++i) {
+    faulty(i);
+    if (i % 100 == 0) Settle();
+  }
+  Settle();
+  const size_t after = ResidentBytes();
+  if (kResidentMemoryTells) {
+    EXPECT_LE(after, before + (256u << 10)) << before << " bytes before";
+  }
+  std::printf("resident memory: %zu KiB before 1000 faulty saves, %zu KiB after\n", before >> 10,
+              after >> 10);
+  EXPECT_EQ(form->ComponentCount(), count) << "no component of its own";
+  EXPECT_EQ(form->Button1->Left(), left);
+  EXPECT_EQ(form->Button1->Top(), top);
+  form->SetNotice({});
+  Settle();
+  int widthAfter = 0, heightAfter = 0;
+  EXPECT_TRUE(PumpUntil([&] {
+    gtk_window_get_size(GTK_WINDOW(window), &widthAfter, &heightAfter);
+    return heightAfter == form->Height();
+  })) << heightAfter
+      << " against " << form->Height();
+}
 
 // What cannot be read in place is said, and nothing is touched.
 TEST_F(ChangesInPlace, NamesakesAreMadeAgainByTheCaller) {

@@ -12,6 +12,23 @@
 
 #include "gtkwidgets/Toolkit.h"
 
+// The resident memory of the process, in bytes. AddressSanitizer keeps freed memory in
+// quarantine: there resident memory says nothing about leaks, which its leak checker finds
+// instead, and kResidentMemoryTells is false.
+size_t ResidentBytes();
+#if defined(__SANITIZE_ADDRESS__)
+#define GUI_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GUI_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef GUI_TEST_ADDRESS_SANITIZER
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 // Dispatches toolkit events until `done` holds or `seconds` pass; answers whether it held.
 bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
 // Handles every event that the X server has sent in answer to what this process did so far, and

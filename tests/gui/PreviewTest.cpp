@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -18,21 +17,6 @@
 
 using namespace classlib;
 
-// AddressSanitizer keeps freed memory in quarantine: there resident memory says nothing about
-// leaks, which its leak checker finds instead.
-#if defined(__SANITIZE_ADDRESS__)
-#define PREVIEW_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PREVIEW_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef PREVIEW_TEST_ADDRESS_SANITIZER
-constexpr bool kResidentMemoryTells = false;
-#else
-constexpr bool kResidentMemoryTells = true;
-#endif
-
 namespace {
 
 std::string Description(const std::string& caption, const std::string& more = "") {
@@ -41,14 +25,6 @@ std::string Description(const std::string& caption, const std::string& more = ""
       "  Caption = \"Preview\"\n  TButton Button1 {\n    Left = 8\n    Top = 8\n    Width = 75\n"
       "    Height = 25\n    Caption = \"" +
       caption + "\"\n    OnClick = Button1Click\n  }\n}\n");
-}
-
-// The resident memory of the process, in bytes.
-size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  size_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * size_t(sysconf(_SC_PAGESIZE));
 }
 
 GtkWidget* WindowOf(TCustomForm& form) {
