@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "base/ClassRegistry.h"
 #include "base/Collection.h"
@@ -172,17 +173,55 @@ class TIgnoredHandlers final : public TUnboundHandlers {
   void Unbound(const TPersistent&, std::string_view, std::string_view) override {}
 };
 
-// The names of the components of a text's records, with the places of their records.
+// The components of a text's records: their names and classes with the places of their records,
+// the root's class, and the records that give a name that another component of the same owner
+// has already, whatever the case.
 class TComponentPlaces final : public formtext::TStreamSink {
  public:
-  std::vector<std::pair<std::string, size_t>> places;
+  struct TPlace {
+    std::string name;
+    std::string className;
+    size_t at;
+  };
+  std::vector<TPlace> places;
+  std::string rootClass;
+  // A record that repeats a name, and the place of the first that gave it.
+  struct TNamesake {
+    std::string name;
+    size_t at;
+    const TPlace* first;
+  };
+  std::vector<TNamesake> namesakes;
 
   void At(size_t offset) override { at_ = offset; }
   void BeginObject(const TRecordHeader& head) override {
-    if (!head.name.empty()) places.emplace_back(std::string(head.name), at_);
+    const uint8_t flags = head.flags.value_or(0);
+    if (opened_.empty()) {
+      rootClass = head.className;
+    } else if (!head.name.empty() && !(flags & (1u << ffInherited))) {
+      places.push_back({std::string(head.name), std::string(head.className), at_});
+      std::string key(head.name);
+      for (char& c : key) c = AsciiLower(c);
+      const auto [first, fresh] = owners_.back().try_emplace(std::move(key), places.size() - 1);
+      if (!fresh) {
+        namesakes.push_back({std::string(head.name), at_, nullptr});
+        firsts_.push_back(first->second);
+      }
+    }
+    // The root and each inline record own what they hold.
+    const bool owns = opened_.empty() || (flags & (1u << ffInline));
+    if (owns) owners_.emplace_back();
+    opened_.push_back(owns);
   }
   void EndProperties() override {}
-  void EndObject() override {}
+  void EndObject() override {
+    if (opened_.back()) owners_.pop_back();
+    opened_.pop_back();
+  }
+  // Points each namesake at its first, once the places no longer move.
+  void Finish() {
+    for (size_t i = 0; i < namesakes.size(); ++i) namesakes[i].first = &places[firsts_[i]];
+  }
   void Property(std::string_view) override {}
   void Scalar(const formtext::TStreamValue&) override {}
   void BeginSet() override {}
@@ -197,23 +236,42 @@ class TComponentPlaces final : public formtext::TStreamSink {
 
  private:
   size_t at_ = 0;
+  // The names each open owner's components have taken (ASCII lower case), with their places.
+  std::vector<std::unordered_map<std::string, size_t>> owners_;
+  // Whether each open record owns what it holds.
+  std::vector<bool> opened_;
+  // The place of the first of each namesake's name.
+  std::vector<size_t> firsts_;
 };
 
 // A component field of the root's own class that no component of the text fills: the program's
 // first use of it would raise. Told at the component whose name is nearest, if one is near,
 // else at the root record.
-void CheckFieldsFilled(std::string_view text, const std::filesystem::path& folder,
-                       const TClassInfo& root, TComponent& instance, size_t rootAt,
-                       TFaultList& faults) {
-  TComponentPlaces named;
-  formtext::ParseText(text, named, folder);
+void CheckFieldsFilled(const TComponentPlaces& named, const TClassInfo& root, TComponent& instance,
+                       size_t rootAt, TFaultList& faults) {
   for (const TFieldInfo& field : root.fields) {
     if (field.get(instance)) continue;
+    // A component of the field's name whose class is another: told at its record.
+    const auto same = std::find_if(named.places.begin(), named.places.end(),
+                                   [&](const auto& p) { return SameText(p.name, field.name); });
+    if (same != named.places.end()) {
+      faults.Fault(same->at, std::string("Component \"")
+                                 .append(same->name)
+                                 .append("\" is a ")
+                                 .append(same->className)
+                                 .append(", and the field \"")
+                                 .append(field.name)
+                                 .append("\" of ")
+                                 .append(root.name)
+                                 .append(" holds a ")
+                                 .append(field.fieldClass->name));
+      continue;
+    }
     TSuggestion suggestion(field.name);
-    for (const auto& [name, place] : named.places) suggestion.Consider(name);
+    for (const auto& p : named.places) suggestion.Consider(p.name);
     size_t at = rootAt;
-    for (const auto& [name, place] : named.places)
-      if (!suggestion.Best().empty() && name == suggestion.Best()) at = place;
+    for (const auto& p : named.places)
+      if (!suggestion.Best().empty() && p.name == suggestion.Best()) at = p.at;
     faults.Fault(at, std::string("No component of the text fills the field \"")
                          .append(field.name)
                          .append("\" of ")
@@ -237,6 +295,27 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
   // The root record's place: its class name.
   const size_t rootAt = placed.TextOffset(4);
   TFaultList faults(placed, limit);
+  TComponentPlaces named;
+  formtext::ParseText(text, named, folder);
+  named.Finish();
+  // Reading finds a component by its name whatever its case: a second one of the same owner
+  // would never be found, nor fill a field.
+  for (const auto& namesake : named.namesakes)
+    faults.Fault(namesake.at,
+                 std::string("Component name \"")
+                     .append(namesake.name)
+                     .append("\" is taken at line ")
+                     .append(std::to_string(formtext::PlaceInText(text, namesake.first->at).line))
+                     .append(" by \"")
+                     .append(namesake.first->name)
+                     .append("\": names that differ only in case are the same name"));
+  // The text is the description of the form class its file names.
+  if (fieldsFilled && root && !SameText(named.rootClass, root->name))
+    faults.Fault(rootAt, std::string("The root class \"")
+                             .append(named.rootClass)
+                             .append("\" is not the form class \"")
+                             .append(root->name)
+                             .append("\" that the file's name gives"));
   if (!root) {
     faults.Fault(rootAt, std::string("Form class \"").append(rootName) +
                              "\" is not one of the program's (each registers with a "
@@ -262,7 +341,7 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
       const TStreamToRead stream{bytes, &faults};
       ReadComponents(*instance, std::span(&stream, 1));
     }
-    if (fieldsFilled) CheckFieldsFilled(text, folder, *root, *instance, rootAt, faults);
+    if (fieldsFilled) CheckFieldsFilled(named, *root, *instance, rootAt, faults);
   } catch (const Exception& e) {
     // The root could not be made: its own construction, or an ancestor's description, failed.
     faults.Fault(rootAt, std::string(e.ClassName()) + ": " + e.Message());

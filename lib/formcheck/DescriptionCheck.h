@@ -42,8 +42,9 @@ std::string FaultLines(const std::string& path, std::string_view text,
                        const std::vector<TTextFault>& faults);
 
 // The same with the program's own classes: the root is the registered form class `formClass`,
-// the class the text is the description of (see TFormClassRegistration; the class name stored
-// in the text's root record is not compared, as reading does not), and its handlers are bound.
+// the class the text is the description of (see TFormClassRegistration), and its handlers are
+// bound. A root record of another class (ASCII case ignored) is a fault at its place, though
+// reading does not compare the stored name: the program's build takes the class from the file.
 // A component field of the class that no component of the text fills is a fault too, told at
 // the component of the nearest name: the program's first use of the field would raise.
 // The form class a text's file describes: the file's name up to its extension

@@ -222,11 +222,19 @@ INSTANTIATE_TEST_SUITE_P(Check, Agreement, testing::ValuesIn(kAgreementCases),
 
 // The program's check takes the form class that the text is the description of, not the class
 // its root record names, which reading does not compare.
-TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
+// The text is read into the form class its file names; a root record of another class is a
+// fault at its place (reading itself does not compare the stored name), whatever its case.
+TEST(Check, TheRootIsTheFormClassTheFileNames) {
   const char* text =
       "TForm TallyForm {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n  TEdit Edit1 {\n"
       "  }\n}\n";
-  EXPECT_TRUE(CheckFormText(text, "TForm1").empty());
+  EXPECT_EQ(FaultLines("TForm1.txt", text, CheckFormText(text, "TForm1")),
+            "TForm1.txt:1:1: The root class \"TForm\" is not the form class \"TForm1\" that the "
+            "file's name gives\n");
+  EXPECT_TRUE(CheckFormText("tform1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
+                            "  TEdit Edit1 {\n  }\n}\n",
+                            "TForm1")
+                  .empty());
   const auto faults = CheckFormText(text, "TProbeForm");
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0].message,
@@ -237,6 +245,35 @@ TEST(Check, TheRootIsTheFormClassTheTextDescribesNotTheStoredClassName) {
   EXPECT_EQ(Faults(bound, TProbeForm::classInfo),
             "3:15: Invalid value for property OnClick: TProbeForm has no handler "
             "\"Button1Click\"\n");
+}
+
+// Reading finds a component by its name whatever the case, so two components of one owner whose
+// names differ only in case are a fault of every check, at the second; a field whose component
+// has another class is told at that component's record.
+TEST(Check, NamesakesAndAComponentOfAnotherClassAreFaultsAtTheirRecords) {
+  const char* twice =
+      "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
+      "  TEdit Edit1 {\n  }\n  TLabel edit1 {\n  }\n}\n";
+  const std::string expected =
+      "F.txt:7:3: Component name \"edit1\" is taken at line 5 by \"Edit1\": names that differ "
+      "only in case are the same name\n";
+  EXPECT_EQ(FaultLines("F.txt", twice, CheckFormText(twice, "TForm1")), expected);
+  EXPECT_EQ(FaultLines("F.txt", twice,
+                       CheckDescription(twice, TForm::classInfo, THandlerCheck::Unchecked)),
+            expected);
+  // Inside a panel too: the form owns every component.
+  const char* nested =
+      "TForm Form1 {\n  TPanel P {\n    TLabel L {\n    }\n  }\n  TLabel l {\n  }\n}\n";
+  EXPECT_EQ(FaultLines("F.txt", nested,
+                       CheckDescription(nested, TForm::classInfo, THandlerCheck::Unchecked)),
+            "F.txt:6:3: Component name \"l\" is taken at line 3 by \"L\": names that differ only "
+            "in case are the same name\n");
+  const char* changed =
+      "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
+      "  TLabel Edit1 {\n  }\n}\n";
+  EXPECT_EQ(FaultLines("F.txt", changed, CheckFormText(changed, "TForm1")),
+            "F.txt:5:3: Component \"Edit1\" is a TLabel, and the field \"Edit1\" of TForm1 holds a "
+            "TEdit\n");
 }
 
 // The program's form class has a field for each component its code uses: a text that names
