@@ -74,15 +74,19 @@ void TTextWatch::Disarm() {
   monitor_ = nullptr;
 }
 
-// The wait restarts with every event.
+// A text is whole on disk once it is renamed into place or closed after writing: it is read at
+// once. Any other event waits for the next, 100 ms (two seconds while a writer still holds the
+// file open, so that a save written in parts is whole); the wait restarts with every event.
 void TTextWatch::Due(GFileMonitorEvent event) {
+  const bool whole = event == G_FILE_MONITOR_EVENT_CHANGES_DONE_HINT ||
+                     event == G_FILE_MONITOR_EVENT_RENAMED ||
+                     event == G_FILE_MONITOR_EVENT_MOVED_IN;
   if (event == G_FILE_MONITOR_EVENT_CHANGED) writing_ = true;
-  if (event == G_FILE_MONITOR_EVENT_CHANGES_DONE_HINT || event == G_FILE_MONITOR_EVENT_RENAMED ||
-      event == G_FILE_MONITOR_EVENT_MOVED_IN || event == G_FILE_MONITOR_EVENT_DELETED)
-    writing_ = false;
+  if (whole || event == G_FILE_MONITOR_EVENT_DELETED) writing_ = false;
   if (pending_) g_source_remove(pending_);
-  pending_ =
-      TGuardedSource<&TTextWatch::Saved, G_SOURCE_REMOVE>::Timeout(*this, writing_ ? 2000 : 100);
+  pending_ = TGuardedSource<&TTextWatch::Saved, G_SOURCE_REMOVE>::Timeout(*this, whole      ? 0
+                                                                                 : writing_ ? 2000
+                                                                                            : 100);
 }
 
 void TTextWatch::Changed(GFile* file, GFile* other, GFileMonitorEvent event) {

@@ -17,12 +17,13 @@
 namespace classlib {
 
 // Follows a text file that a person edits: each save (written in place, or a new file renamed
-// over it, as editors do) calls `saved` once, on the event loop, 100 ms after the last event of
-// the save (two seconds while a writer still holds the file open, so that a save written in parts
-// is whole). The folder is watched by its path: renamed away, removed or made again, it is found
-// again within a second; a file that is gone is said to be so, once, through the reporter.
-// Whatever `saved` raises goes to the application's exception handling; while an exception
-// report is open the watch holds, and tells the save once the report is answered.
+// over it, as editors do) calls `saved` once, on the event loop, as soon as the text is whole on
+// disk: at the rename, or when the writer closes the file (otherwise 100 ms after the save's last
+// event, or two seconds while a writer still holds the file open). The folder is watched by its
+// path: renamed away, removed or made again, it is found again within a second; a file that is gone
+// is said to be so, once, through the reporter. Whatever `saved` raises goes to the application's
+// exception handling; while an exception report is open the watch holds, and tells the save once
+// the report is answered.
 class TTextWatch {
  public:
   TTextWatch(std::string path, TReporter& report, std::function<void()> saved);
