@@ -5,12 +5,13 @@
 // source) follow that text while the program runs, when the program is started with
 // CLASSLIB_LIVE_FORMS=1 in its environment; otherwise it does nothing and watches nothing.
 //
-// Each save of the text is checked with the program's own classes, as its build checks it. A
-// text without faults is read into the running form in place (TCustomForm::ReadDescriptionsAgain):
-// its components are made again from the text, with the program's handlers bound, while the form
+// Each save of a text of the form's class chain is checked with the program's own classes, as
+// its build checks it, once nothing of the program runs (no handler, box or modal loop). A text
+// without faults is read into the running form in place (ChangesInPlace.h): the components that
+// stay keep what the program and its user did wherever the text left it alone, while the form
 // object, its window and what the program keeps in it stay. A save with faults keeps the form as
-// it is and shows the first fault along its bottom; every fault is on standard error, at its line
-// and column, in the program's name.
+// it is and shows them in the form's notice, below its controls; every fault is on standard
+// error, at its line and column, in the program's name.
 
 // What a link line names to have this linked from an archive (-Wl,-u,classlib_live_forms).
 extern "C" const char classlib_live_forms;
