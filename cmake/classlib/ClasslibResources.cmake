@@ -152,6 +152,11 @@ function(classlib_add_forms TARGET)
       endforeach()
     endforeach()
     set(checking "")
+    # A fixed description names no text to follow: the program carries no path of the build.
+    set(fixed_option "")
+    if(FORMS_FIXED)
+      set(fixed_option --fixed)
+    endif()
     set(program_texts "")
     set(handles "")
     if(check)
@@ -175,7 +180,7 @@ function(classlib_add_forms TARGET)
     add_custom_command(
       OUTPUT ${dir}/${class}.description.cpp ${handles}
       ${checking}
-      COMMAND ${CLASSLIB_FORMC} source ${source} -o ${dir}/${class}.description.cpp
+      COMMAND ${CLASSLIB_FORMC} source ${fixed_option} ${source} -o ${dir}/${class}.description.cpp
       DEPENDS ${source} ${named} ${program_texts} ${CLASSLIB_FORMC} ${check}
       COMMENT "Compiling the form text ${text}"
       COMMAND_EXPAND_LISTS

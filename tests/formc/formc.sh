@@ -162,4 +162,18 @@ run check "$tmp/names.txt"
 expect_eq "a name the bindings cannot declare is a fault of the check too" "$STATUS:$ERR" \
 "1:$tmp/names.txt:5:12: Invalid value for property Height: it takes an integer of up to 32 bits or the name of an integer constant
 $tmp/names.txt:21:3: \"errno\" is the name of a macro: C++ would take it for the macro"
+# The source of a description remembers its text's path, for a program that follows its text; a
+# fixed one names no path at all.
+cp "$text" "$tmp/TForm1.txt"
+run source "$tmp/TForm1.txt" -o "$tmp/followed.cpp"
+expect_eq "a source for a program that follows its text" "$STATUS:$ERR" "0:"
+grep -qF "\"$tmp/TForm1.txt\"" "$tmp/followed.cpp"
+check "... names the text's whole path" $? "$(grep -F 'TCompiledResource k' -A1 "$tmp/followed.cpp")"
+run source --fixed "$tmp/TForm1.txt" -o "$tmp/fixed.cpp"
+expect_eq "a fixed source" "$STATUS:$ERR" "0:"
+! grep -qF "$tmp" "$tmp/fixed.cpp"
+check "... names no folder" $? "$(grep -F "$tmp" "$tmp/fixed.cpp")"
+[ "$(sed -n '/kDescription\[\] = {/,/};/p' "$tmp/fixed.cpp")" = \
+  "$(sed -n '/kDescription\[\] = {/,/};/p' "$tmp/followed.cpp")" ]
+check "... and holds the same description" $?
 finish_checks

@@ -4,9 +4,11 @@
 //   formc decompile IN.bin            the binary description to text, on standard output
 //   formc check IN.txt                every fault of the text, as reading it into a form would
 //                                     refuse it, with the library's own classes
-//   formc source IN.txt -o OUT.cpp    the binary description as a C++ source that makes it the
+//   formc source [--fixed] IN.txt -o OUT.cpp
+//                                     the binary description as a C++ source that makes it the
 //                                     program's resource of its form class, the one IN.txt is
-//                                     named after
+//                                     named after, remembering the text's path (which a fixed
+//                                     description leaves out: it never follows its text)
 //   formc bindings IN.txt -o OUT.h    the fields, handlers and type information of the text's
 //                                     form class, for FORM_BINDINGS and FORM_CLASS
 // A fault in the input is reported on standard error ("IN.txt:LINE:COLUMN: message" for text,
@@ -40,12 +42,13 @@ namespace {
 
 constexpr const char* kUsageLine =
     "usage: formc compile IN.txt -o OUT.bin | formc decompile IN.bin | formc check IN.txt | "
-    "formc source IN.txt -o OUT.cpp | formc bindings IN.txt -o OUT.h (formc --help tells more)";
+    "formc source [--fixed] IN.txt -o OUT.cpp | formc bindings IN.txt -o OUT.h (formc --help tells "
+    "more)";
 constexpr const char* kHelp =
     "usage: formc compile IN.txt -o OUT.bin\n"
     "       formc decompile IN.bin\n"
     "       formc check IN.txt\n"
-    "       formc source IN.txt -o OUT.cpp\n"
+    "       formc source [--fixed] IN.txt -o OUT.cpp\n"
     "       formc bindings IN.txt -o OUT.h\n"
     "Converts form descriptions between the text form and the binary component stream, exactly.\n"
     "  compile    the text IN.txt to the stream OUT.bin\n"
@@ -53,7 +56,8 @@ constexpr const char* kHelp =
     "  check      every fault of IN.txt that reading it into a form would refuse, in text\n"
     "             order, with the library's classes (a program's own build checks its handlers)\n"
     "  source     the stream of IN.txt as a C++ source that, linked into a program, makes it\n"
-    "             the program's description of the form class IN.txt is named after\n"
+    "             the program's description of the form class IN.txt is named after, with\n"
+    "             the text's path for a program that follows it (--fixed: without)\n"
     "  bindings   the C++ header of the component fields and handlers that IN.txt gives its\n"
     "             form class (FORM_BINDINGS and FORM_CLASS, base/FormBindings.h)\n"
     "\"-\" is standard input (IN) or output (OUT). Faults in the input are reported as\n"
@@ -79,7 +83,7 @@ std::string FormClassOf(const std::string& path, const std::string& text) {
 }
 
 // What compile, source and bindings write of a text.
-enum class TOutput { Stream, Source, Bindings };
+enum class TOutput { Stream, Source, FixedSource, Bindings };
 
 int Compile(const std::string& in, const std::string& out, TOutput kind) {
   if (tools::RefuseOutputOverInput("formc", in, out)) return 2;
@@ -92,8 +96,11 @@ int Compile(const std::string& in, const std::string& out, TOutput kind) {
         written = CompileText(*text, TextFolder(in));
         break;
       case TOutput::Source:
-        written = WriteDescriptionSource(CompileText(*text, TextFolder(in)), FormClassOf(in, *text),
-                                         in, in == "-" ? std::string() : AbsolutePath(in));
+      case TOutput::FixedSource:
+        written = WriteDescriptionSource(
+            CompileText(*text, TextFolder(in)), FormClassOf(in, *text),
+            std::filesystem::path(in).filename().string(),
+            in == "-" || kind == TOutput::FixedSource ? std::string() : AbsolutePath(in));
         break;
       case TOutput::Bindings:
         written = classlib::WriteFormBindings(*text, in, TextFolder(in));
@@ -166,6 +173,9 @@ int main(int argc, char** argv) {
       if (command == "source") return Compile(argv[2], argv[4], TOutput::Source);
       if (command == "bindings") return Compile(argv[2], argv[4], TOutput::Bindings);
     }
+    if (argc == 6 && command == "source" && std::string(argv[2]) == "--fixed" &&
+        std::string(argv[4]) == "-o")
+      return Compile(argv[3], argv[5], TOutput::FixedSource);
     if (command == "decompile" && argc == 3) return Decompile(argv[2]);
     if (command == "check" && argc == 3) return Check(argv[2]);
   } catch (const std::bad_alloc&) {
