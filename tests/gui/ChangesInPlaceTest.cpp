@@ -416,6 +416,9 @@ TEST_F(ChangesInPlace, ASaveCostsWhatItChanges) {
       "4,000 buttons: a fresh start %.3f s; the program adding a label %.4f s, a save "
       "that adds one %.4f s, that frees them all %.3f s, that makes them all %.3f s\n",
       fresh, floor, one, none, all);
+#if !defined(NDEBUG) || defined(GUI_TEST_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "costs are those of a release build";
+#endif
   EXPECT_LT(one, 2 * floor + 0.05);
   EXPECT_LT(none, fresh + 0.1);
   EXPECT_LT(all, 2.5 * fresh + 0.1);
