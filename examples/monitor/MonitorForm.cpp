@@ -5,40 +5,19 @@
 #include <ctime>
 
 #include "Reading.h"
-#include "base/ClassRegistry.h"
 #include "controls/Dialogs.h"
 
 using namespace classlib;
 
+FORM_CLASS(TMonitorForm)
+
 namespace {
-constexpr TFieldInfo kFields[] = {
-    Field<&TMonitorForm::Reading>("Reading"),   Field<&TMonitorForm::Gauge>("Gauge"),
-    Field<&TMonitorForm::Celsius>("Celsius"),   Field<&TMonitorForm::Fahrenheit>("Fahrenheit"),
-    Field<&TMonitorForm::Interval>("Interval"), Field<&TMonitorForm::IntervalText>("IntervalText"),
-    Field<&TMonitorForm::KeepLog>("KeepLog"),   Field<&TMonitorForm::Log>("Log"),
-    Field<&TMonitorForm::Recent>("Recent"),     Field<&TMonitorForm::Poll>("Poll"),
-};
-constexpr THandlerInfo kHandlers[] = {
-    Handler<&TMonitorForm::PollTimer>("PollTimer"),
-    Handler<&TMonitorForm::UnitClick>("UnitClick"),
-    Handler<&TMonitorForm::IntervalChange>("IntervalChange"),
-    Handler<&TMonitorForm::ClearClick>("ClearClick"),
-};
 constexpr int kRecentCount = 10;
-}  // namespace
-
-constinit const TClassInfo TMonitorForm::classInfo{.name = "TMonitorForm",
-                                                   .parent = &TForm::classInfo,
-                                                   .create = CreatorOf<TMonitorForm>(),
-                                                   .fields = kFields,
-                                                   .handlers = kHandlers};
-
-namespace {
-const TFormClassRegistration kFormRegistration(TMonitorForm::classInfo);
 }  // namespace
 
 TMonitorForm* MonitorForm = nullptr;
 
+// OnTimer of Poll: reads the temperature and shows it.
 void TMonitorForm::PollTimer(TObject*) {
   const std::string file = TemperatureFile();
   const TReading reading = ReadTemperature(file);
@@ -56,16 +35,19 @@ void TMonitorForm::PollTimer(TObject*) {
   if (KeepLog->Checked()) Log->Lines()->Add(line);
 }
 
+// OnClick of both unit buttons: shows the last reading in the chosen unit.
 void TMonitorForm::UnitClick(TObject*) {
   ShowLast();
 }
 
+// OnChange of Interval: reads every 1 to 10 seconds.
 void TMonitorForm::IntervalChange(TObject*) {
   const int seconds = Interval->Position();
   Poll->SetInterval(seconds * 1000);
   IntervalText->SetCaption("Every " + std::to_string(seconds) + " s");
 }
 
+// OnClick of Clear: empties the log and the last readings, if the user says so.
 void TMonitorForm::ClearClick(TObject*) {
   if (MessageDlg("Clear the log and the last readings?", mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;

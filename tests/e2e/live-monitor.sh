@@ -68,28 +68,39 @@ case_a_save_keeps_what_the_user_did() {
   expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
 }
 
+# with_wipe: saves the pristine text with one more button, Wipe, which clears as Clear does.
+with_wipe() {
+  awk '/^    TGroupBox Units \{$/ {
+    print "    TButton Wipe {\n      Left = 364\n      Top = 36\n      Width = 96\n      Height = 20"
+    print "      Caption = \"&Wipe\"\n      OnClick = ClearClick\n    }" } { print }' "$PRISTINE" >"$TEXT.new" &&
+    mv "$TEXT.new" "$TEXT"
+}
+
 case_a_save_waits_for_the_question_a_handler_asks() {
   local win
   win=$(start) || { check "the window opens" 1 "$(cat "$CASE_DIR/stderr")"; return; }
-  click "push button: Clear"
+  with_wipe
+  shows "push button: Wipe"
+  check "a save adds a button" $? "$(cat "$CASE_DIR/stderr")"
+  click "push button: Wipe"
   shows "dialog: Question: Clear the log and the last readings?"
-  check "Clear asks first" $? "$(read_controls)"
-  # The button whose handler asks goes with this save, and another takes its place.
-  save 's/TButton Clear {/TButton Wipe {/; s/Caption = "C&lear"/Caption = "\&Wipe"/'
-  # Two seconds of nothing: the live forms read a save within a second.
-  ! poll 2 grep -q "read again" "$CASE_DIR/stderr"
+  check "its handler asks" $? "$(read_controls)"
+  # The button whose handler asks goes with this save.
+  save 's/Caption = "Monitor"/Caption = "Board"/'
+  # Two seconds of nothing: the live forms read a save at once.
+  ! poll 2 titled "$win" Board
   check "the save waits while the question is open" $? "$(cat "$CASE_DIR/stderr")"
   key Escape
   poll 5 no_dialog
   check "Escape answers it" $?
-  shows "push button: Wipe"
-  check "... and the save is read then" $? "$(read_controls)"
-  ! now_shows "push button: Clear"
-  check "... in place of the button that asked" $?
-  expect_eq "the program said it read its form again once" "$(read_again)" 1
-  click "push button: Wipe"
+  poll 10 titled "$win" Board
+  check "... and the save is read then" $? "$(cat "$CASE_DIR/stderr")"
+  ! now_shows "push button: Wipe"
+  check "... without the button that asked" $? "$(read_controls)"
+  expect_eq "the program said it read its form twice" "$(read_again)" 2
+  click "push button: Clear"
   shows "dialog: Question: Clear the log and the last readings?"
-  check "the new button runs the handler" $?
+  check "the other button still asks" $?
   key Escape
   poll 5 no_dialog
   expect_eq "closing the window ends it with 0" "$(close_program "$win")" 0
