@@ -15,8 +15,10 @@
 #include "GuiTestSupport.h"
 #include "application/Application.h"
 #include "base/Exceptions.h"
+#include "base/ProgramBusy.h"
 #include "controls/Button.h"
 #include "controls/CustomForm.h"
+#include "controls/Dialogs.h"
 #include "controls/Edit.h"
 #include "controls/Memo.h"
 #include "controls/Timer.h"
@@ -490,6 +492,60 @@ TEST_F(FormsThatOpenForms, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton
 }
 
 // Where a form opens: centred on the main form, on its owner form, on the screen.
+// What a form that follows its text waits for before it reads a save: the program is busy for
+// as long as a handler of its runs (a timer's tick, a click), and while a modal form, a message
+// box or a file dialog it opened is up, from a handler or from main, and at rest otherwise.
+TEST_F(FormsThatOpenForms, TheProgramIsBusyWhileAHandlerOrAModalLoopRuns) {
+  EXPECT_EQ(TProgramBusy::Depth(), 0) << "at rest";
+  const TDialogParts d = AddOkCancelDialog();
+  int inModal = -1, inBox = -1, inTick = -1, inModalFromHandler = -1;
+  WhenShown(*d.form, [&](GtkWidget*) {
+    inModal = TProgramBusy::Depth();
+    d.form->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(ShowModalWithin(*d.form), mrOk);
+  EXPECT_GE(inModal, 1) << "a modal form shown from main";
+
+  After(0, [&] {
+    ASSERT_TRUE(PumpUntil([] { return FindMessageBox() != nullptr; }, 10));
+    inBox = TProgramBusy::Depth();
+    gtk_dialog_response(GTK_DIALOG(FindMessageBox()), mrOk);
+  });
+  MessageDlg("Busy?", mtConfirmation, {mbOK});
+  EXPECT_GE(inBox, 1) << "a message box shown from main";
+
+  auto* timer = ConstructComponent<TTimer>(main);
+  THandlers tick;
+  bool ticked = false;
+  tick.notify = [&](TObject*) {
+    inTick = TProgramBusy::Depth();
+    ticked = true;
+    timer->SetEnabled(false);
+  };
+  timer->SetInterval(1);
+  timer->SetOnTimer(tick.NotifyEvent());
+  ASSERT_TRUE(PumpUntil([&] { return ticked; }, 10));
+  EXPECT_GE(inTick, 1) << "a timer's tick";
+
+  const TDialogParts again = AddOkCancelDialog();
+  THandlers open;
+  open.notify = [&](TObject*) {
+    WhenShown(*again.form, [&](GtkWidget*) {
+      inModalFromHandler = TProgramBusy::Depth();
+      again.form->SetModalResult(mrOk);
+    });
+    ShowModalWithin(*again.form);
+  };
+  mainButton->SetOnClick(open.NotifyEvent());
+  main->Show();
+  ASSERT_TRUE(WaitForFocus(WindowOf(*main)));
+  ClickWidget(FocusWidgetOf(*mainButton));
+  ASSERT_TRUE(PumpUntil([&] { return inModalFromHandler >= 0; }, 10));
+  EXPECT_GE(inModalFromHandler, 2) << "a modal form a handler opened: the handler, the loop";
+  Settle();
+  EXPECT_EQ(TProgramBusy::Depth(), 0) << "at rest again";
+}
+
 TEST_F(FormsThatOpenForms, PositionCentresTheWindowWhereItSays) {
   // The middle of a window's frame as the window manager placed it.
   auto middle = [](GtkWidget* window) {
