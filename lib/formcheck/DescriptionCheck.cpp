@@ -247,10 +247,37 @@ class TComponentPlaces final : public formtext::TStreamSink {
 // A component field of the root's own class that no component of the text fills: the program's
 // first use of it would raise. Told at the component whose name is nearest, if one is near,
 // else at the root record.
-void CheckFieldsFilled(const TComponentPlaces& named, const TClassInfo& root, TComponent& instance,
-                       size_t rootAt, TFaultList& faults) {
+void CheckFieldsFilled(const TComponentPlaces& named, const TComponentPlaces* previous,
+                       const TClassInfo& root, TComponent& instance, size_t rootAt,
+                       TFaultList& faults) {
+  const auto hasName = [](const TComponentPlaces& places, std::string_view name) {
+    return std::any_of(places.places.begin(), places.places.end(),
+                       [&](const auto& p) { return SameText(p.name, name); });
+  };
   for (const TFieldInfo& field : root.fields) {
     if (field.get(instance)) continue;
+    // The record that had the field's name before, in its place with its class but a new name:
+    // the component was renamed.
+    if (previous && !hasName(named, field.name)) {
+      const auto& before = previous->places;
+      const auto had = std::find_if(before.begin(), before.end(),
+                                    [&](const auto& p) { return SameText(p.name, field.name); });
+      const size_t at = size_t(had - before.begin());
+      if (had != before.end() && at < named.places.size() &&
+          SameText(named.places[at].className, had->className) &&
+          !hasName(*previous, named.places[at].name)) {
+        faults.Fault(named.places[at].at, std::string("No component of the text fills the field \"")
+                                              .append(field.name)
+                                              .append("\" of ")
+                                              .append(root.name)
+                                              .append(": \"")
+                                              .append(named.places[at].name)
+                                              .append("\" was named \"")
+                                              .append(had->name)
+                                              .append("\" before this save"));
+        continue;
+      }
+    }
     // A component of the field's name whose class is another: told at its record.
     const auto same = std::find_if(named.places.begin(), named.places.end(),
                                    [&](const auto& p) { return SameText(p.name, field.name); });
@@ -285,7 +312,8 @@ void CheckFieldsFilled(const TComponentPlaces& named, const TClassInfo& root, TC
 // With `fieldsFilled`, also every field of the root's class that no component fills.
 std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
                               std::string_view rootName, THandlerCheck handlers, size_t limit,
-                              const std::filesystem::path& folder, bool fieldsFilled = false) {
+                              const std::filesystem::path& folder, bool fieldsFilled = false,
+                              std::string_view previous = {}) {
   formtext::TPlacedStream placed;
   try {
     placed = formtext::CompilePlacedText(text, folder);
@@ -341,7 +369,18 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
       const TStreamToRead stream{bytes, &faults};
       ReadComponents(*instance, std::span(&stream, 1));
     }
-    if (fieldsFilled) CheckFieldsFilled(named, *root, *instance, rootAt, faults);
+    if (fieldsFilled) {
+      // The text read last, if it parses, for the places of renamed components.
+      std::optional<TComponentPlaces> before;
+      if (!previous.empty()) {
+        try {
+          formtext::ParseText(previous, before.emplace(), folder);
+        } catch (const formtext::ETextError&) {
+          before.reset();
+        }
+      }
+      CheckFieldsFilled(named, before ? &*before : nullptr, *root, *instance, rootAt, faults);
+    }
   } catch (const Exception& e) {
     // The root could not be made: its own construction, or an ancestor's description, failed.
     faults.Fault(rootAt, std::string(e.ClassName()) + ": " + e.Message());
@@ -379,9 +418,10 @@ std::string FormClassOfText(const std::string& path) {
 }
 
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
-                                      size_t limit, const std::filesystem::path& folder) {
-  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit, folder,
-               true);
+                                      size_t limit, const std::filesystem::path& folder,
+                                      std::string_view previous) {
+  return Check(text, FindFormClass(formClass), formClass, THandlerCheck::Bound, limit, folder, true,
+               previous);
 }
 
 }  // namespace classlib

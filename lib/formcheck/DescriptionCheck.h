@@ -51,8 +51,12 @@ std::string FaultLines(const std::string& path, std::string_view text,
 // (forms/TMainForm.txt: TMainForm), as the program's check and the compiled description take it.
 std::string FormClassOfText(const std::string& path);
 
+// `previous`, when given, is the text the program read last (a program that follows its texts):
+// a field that a renamed component no longer fills is then told at the renamed component's
+// record, the one in the place and of the class of the record that had the field's name.
 std::vector<TTextFault> CheckFormText(std::string_view text, std::string_view formClass,
                                       size_t limit = kFaultLimit,
-                                      const std::filesystem::path& folder = {});
+                                      const std::filesystem::path& folder = {},
+                                      std::string_view previous = {});
 
 }  // namespace classlib

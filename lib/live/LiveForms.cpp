@@ -13,6 +13,7 @@
 
 #include "application/Application.h"
 #include "base/GuardedSource.h"
+#include "base/InputFile.h"
 #include "base/ProgramBusy.h"
 #include "embedded/CompiledResource.h"
 #include "embedded/Resources.h"
@@ -51,6 +52,7 @@ class TLiveForm {
       const std::string_view origin = TCompiledResource::OriginOf(RT_RCDATA, (*c)->name);
       if (origin.empty()) continue;
       const size_t at = links_.size() - 1;
+      if (auto text = ReadInputFile(std::string(origin)).bytes) link.lastText = std::move(*text);
       link.watch =
           std::make_unique<TTextWatch>(std::string(origin), report, [this, at] { Saved(at); });
     }
@@ -75,6 +77,8 @@ class TLiveForm {
   struct TLink {
     std::string className;
     std::string last;
+    // The text of the last good save (at first, the text as it is when the form is made).
+    std::string lastText;
     std::unique_ptr<TTextWatch> watch;
   };
 
@@ -109,8 +113,8 @@ class TLiveForm {
     const std::string& path = link.watch->Path();
     const auto text = report_.Read(path);
     if (!text) return;
-    if (const auto faults =
-            CheckFormText(*text, link.className, kFaultLimit, formtext::TextFolder(path));
+    if (const auto faults = CheckFormText(*text, link.className, kFaultLimit,
+                                          formtext::TextFolder(path), link.lastText);
         !faults.empty()) {
       report_.Faults(path, *text, faults);
       ShowFaults(form_, FaultLines(link.watch->Name(), *text, faults));
@@ -138,6 +142,7 @@ class TLiveForm {
       return;
     }
     link.last = std::move(description);
+    link.lastText = *text;
     form_.SetNotice({});
     std::string said = link.className + " read again from " + path;
     if (!madeAgain.empty()) said.append(", its components made again: ").append(madeAgain);

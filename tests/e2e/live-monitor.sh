@@ -129,6 +129,12 @@ case_a_faulty_save_shows_beside_the_controls() {
   done
   check "the next faults take the same place" $? "$(shown '^label: ')"
   expect_eq "... one notice at a time" "$(read_controls | grep -c '^label: TMonitorForm.txt')" 1
+  # A component renamed: the field it filled is empty, told at the renamed record.
+  local line
+  line=$(grep -n "TCheckBox KeepLog {" "$PRISTINE" | cut -d: -f1)
+  save 's/TCheckBox KeepLog {/TCheckBox KeepRecord {/'
+  poll 10 grep -qF "$TEXT:$line:5: No component of the text fills the field \"KeepLog\" of TMonitorForm: \"KeepRecord\" was named \"KeepLog\" before this save" "$CASE_DIR/stderr"
+  check "a renamed component is told at its record" $? "$(tail -3 "$CASE_DIR/stderr")"
   save 's/Caption = "Monitor"/Caption = "Board"/'
   poll 10 titled "$win" Board
   check "a good save reads" $? "$(cat "$CASE_DIR/stderr")"

@@ -276,6 +276,23 @@ TEST(Check, NamesakesAndAComponentOfAnotherClassAreFaultsAtTheirRecords) {
             "TEdit\n");
 }
 
+// A program that follows its texts knows the text it read last: a component renamed by a save,
+// whose field is then empty, is told at its record, not at the root.
+TEST(Check, ARenamedComponentIsToldAtTheRecordThatLostTheName) {
+  const char* before =
+      "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
+      "  TEdit Edit1 {\n  }\n}\n";
+  const char* renamed =
+      "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
+      "  TEdit Entry {\n  }\n}\n";
+  EXPECT_EQ(FaultLines("F.txt", renamed, CheckFormText(renamed, "TForm1", kFaultLimit, {}, before)),
+            "F.txt:5:3: No component of the text fills the field \"Edit1\" of TForm1: \"Entry\" "
+            "was named \"Edit1\" before this save\n");
+  EXPECT_EQ(FaultLines("F.txt", renamed, CheckFormText(renamed, "TForm1")),
+            "F.txt:1:1: No component of the text fills the field \"Edit1\" of TForm1\n")
+      << "without the text before, at the root (no name is near)";
+}
+
 // The program's form class has a field for each component its code uses: a text that names
 // none of the field's name leaves it empty, which the check tells at the nearest name.
 TEST(Check, AFieldNoComponentFillsIsAFaultAtTheNearestName) {
