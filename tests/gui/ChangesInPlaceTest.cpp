@@ -3,6 +3,7 @@
 // changed or dropped is what a fresh start with the new text has, and the form, its window and
 // its controls' widgets stay.
 
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -178,6 +179,27 @@ TEST_F(ChangesInPlace, ASaveKeepsWhatTheProgramAndItsUserDid) {
   EXPECT_EQ(form->Height(), 300);
   EXPECT_EQ(Named<TLabel>("Added").Caption(), "new");
   EXPECT_TRUE(Named<TLabel>("Added").HandleAllocated());
+
+  // A save that makes many controls at once makes them off the screen: what the user had stays.
+  std::string many = kControls;
+  for (int i = 0; i < 40; ++i)
+    many += "  TLabel L" + std::to_string(i) +
+            " {\n    Left = 8\n    Top = " + std::to_string(140 + i) + "\n  }\n";
+  Save(FormText("  Caption = \"Monitor 2\"\n", many));
+  ASSERT_NE(form->FindComponent("L39"), nullptr);
+  EXPECT_EQ(Inner(*edit), entry);
+  EXPECT_TRUE(gtk_widget_has_focus(entry)) << "the focus stays through many new controls";
+  EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(entry)), 5);
+  EXPECT_TRUE(gtk_widget_get_mapped(entry));
+  EXPECT_TRUE(gtk_widget_get_mapped(
+      static_cast<TGtkControlHandle*>(
+          static_cast<TWinControl*>(form->FindComponent("Readings"))->Handle())
+          ->Outer()));
+  PressKey(window, GDK_KEY_x);
+  EXPECT_EQ(edit->Text(), "typedx by the user") << "and the keys go to the field";
+  gtk_entry_set_text(GTK_ENTRY(entry), "typed by the user");
+  gtk_editable_set_position(GTK_EDITABLE(entry), 5);
+  Settle();
 
   // What the text changes wins over what the program or the user did.
   std::string changed = kControls;
