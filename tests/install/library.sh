@@ -270,6 +270,25 @@ case_example_with_make() {
     CXXFLAGS="-O2 $warnings" >"$CASE_DIR/build-gtk3.log" 2>&1
   check "... and on GTK 3 (CLASSLIB=classlib-gtk3)" $? "$(tail -5 "$CASE_DIR/build-gtk3.log")"
   tally_works "$KEPT/tree-gtk3/tally" make-gtk3
+  # ... and following its text, linked with classlib-live, on GTK 3: built from a copy of the
+  # example, whose text the case saves (the source tree is never written).
+  local live=$KEPT/live pid win
+  same_files "$source/examples/tally" "$live/src"
+  mkdir -p "$live/tree"
+  rm -f "$live/tree/tally" "$live/tree/tally_formcheck"
+  make -C "$live/tree" -j8 -f "$live/src/Makefile" CLASSLIB=classlib-gtk3 LIVE=classlib-live \
+    CXXFLAGS="-O2 $warnings" >"$CASE_DIR/build-live.log" 2>&1
+  check "... and, linked with classlib-live, following its text (LIVE=classlib-live)" $? \
+    "$(tail -5 "$CASE_DIR/build-live.log")"
+  pid=$(RUN_ENV="CLASSLIB_LIVE_FORMS=1" launch "$live/tree/tally")
+  win=$(wait_window "$pid" Tally)
+  sed 's/Caption = "Tally"/Caption = "Followed"/' "$source/examples/tally/TTallyForm.txt" \
+    >"$live/src/TTallyForm.txt.new" && mv "$live/src/TTallyForm.txt.new" "$live/src/TTallyForm.txt"
+  poll 10 eval '[ "$(timeout 10 xdotool getwindowname "$win" 2>/dev/null)" = Followed ]'
+  check "... which takes a saved caption as its title" $? "$(cat "$CASE_DIR/stderr")"
+  cp "$source/examples/tally/TTallyForm.txt" "$live/src/TTallyForm.txt"
+  close_window "$win"
+  wait_exit "$pid" 20 >/dev/null
 
   # Linked without its description, the program says so and shows no empty window.
   pkg_flags --libs classlib
