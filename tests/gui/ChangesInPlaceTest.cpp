@@ -402,6 +402,9 @@ TEST_F(ChangesInPlace, NamesakesAreMadeAgainByTheCaller) {
 // what a fresh start with them costs, within a small factor (the toolkit's own cost of so many
 // widgets, more than linear in their number).
 TEST_F(ChangesInPlace, ASaveCostsWhatItChanges) {
+#if !defined(NDEBUG) || defined(GUI_TEST_ADDRESS_SANITIZER) || defined(GUI_TESTS_EMULATED)
+  GTEST_SKIP() << "costs are those of a release build on the machine's own processor";
+#endif
   const auto buttons = [](int count, const char* caption) {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -438,9 +441,6 @@ TEST_F(ChangesInPlace, ASaveCostsWhatItChanges) {
       "4,000 buttons: a fresh start %.3f s; the program adding a label %.4f s, a save "
       "that adds one %.4f s, that frees them all %.3f s, that makes them all %.3f s\n",
       fresh, floor, one, none, all);
-#if !defined(NDEBUG) || defined(GUI_TEST_ADDRESS_SANITIZER)
-  GTEST_SKIP() << "costs are those of a release build";
-#endif
   EXPECT_LT(one, 2 * floor + 0.05);
   EXPECT_LT(none, fresh + 0.1);
   EXPECT_LT(all, 2.5 * fresh + 0.1);
