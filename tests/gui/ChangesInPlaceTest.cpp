@@ -213,6 +213,26 @@ TEST_F(ChangesInPlace, ASaveKeepsWhatTheProgramAndItsUserDid) {
   EXPECT_EQ(form->FindComponent("Added"), nullptr) << "gone with its record";
 }
 
+// A long list the program filled stays through a save that leaves it alone, and takes the text's
+// items when the text gives it some.
+TEST_F(ChangesInPlace, ALongListStaysUntilTheTextGivesItItems) {
+  Start(FormText("", kControls));
+  auto& list = Named<TListBox>("Readings");
+  list.Items()->BeginUpdate();
+  for (int i = 0; i < 10000; ++i) list.Items()->Add("reading " + std::to_string(i));
+  list.Items()->EndUpdate();
+  list.SetItemIndex(9999);
+  Save(FormText("  Caption = \"Long\"\n", kControls));
+  EXPECT_EQ(&Named<TListBox>("Readings"), &list);
+  EXPECT_EQ(list.Items()->Count(), 10000);
+  EXPECT_EQ(list.ItemIndex(), 9999);
+  std::string given = kControls;
+  given.replace(given.find("    TabOrder = 4\n"), 17,
+                "    TabOrder = 4\n    Items.Strings = (\"one\", \"two\")\n");
+  Save(FormText("  Caption = \"Long\"\n", given));
+  EXPECT_EQ(list.Items()->Lines(), (std::vector<std::string>{"one", "two"}));
+}
+
 // Handlers follow the text: bound anew, bound to another, unbound when the text drops them;
 // the program's fields follow the components.
 TEST_F(ChangesInPlace, HandlersAndFieldsFollowTheText) {
