@@ -10,7 +10,7 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool xclip wmctrl x11-utils im
                time make meson)
 # The Wayland desktops: a wlroots compositor with XWayland (sway; labwc, the board's own, from
 # Debian 13 on), its input and screenshot clients, and useradd for the desktop's user.
-WAYLAND_PACKAGES=(xwayland wayvnc wtype grim passwd)
+WAYLAND_PACKAGES=(xwayland wayvnc grim passwd)
 declare -A COMPOSITOR_PACKAGES=([sway]="sway" [labwc]="labwc wlrctl wlr-randr")
 RUN_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils imagemagick fonts-dejavu-core)
 

@@ -5,7 +5,7 @@
 # belongs to an ordinary user made for it (DESKTOP_USER), otherwise to whoever runs it.
 # Everything a person does there goes through the compositor's own protocols: the pointer
 # through its virtual-pointer protocol (wayvnc, which a few lines of VNC reach over a UNIX
-# socket), the keys through its virtual-keyboard protocol (wtype), screenshots through its
+# socket), the keys through its virtual-keyboard protocol (the same VNC server's keyboard), screenshots through its
 # screen-copy protocol (grim), closing through its own command (sway) or the foreign-toplevel
 # protocol (wlrctl, for labwc). X tools only read: where XWayland has the window and its pointer.
 # A GTK 3 program (HELLOPI_TOOLKIT=gtk3) is a Wayland client of its own: its desktop has no
@@ -469,18 +469,15 @@ pointer_moved_to() {
 }
 
 # type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
-# that has the focus. Each wtype is a new keyboard with a map of its own, and the first key of
-# a new keyboard now and then goes astray on its way through XWayland: a Shift, which nothing
-# takes for input, goes first. A native GTK 3 window takes the keys of such keyboards as text
-# but runs no binding on them (Tab, Return, a button's space): its keys go through the VNC
-# server's one keyboard, whose map stays (rfb-input.py).
+# that has the focus: the VNC server's one keyboard, whose map stays for the whole session
+# (rfb-input.py). A keyboard made for each few keys with a map of its own (wtype's) loses keys
+# on their way through XWayland now and then, even with a Shift sent first (seen with labwc:
+# after Ctrl+End, the text typed next replaced the whole memo, as Ctrl+A before it would have),
+# and a native GTK 3 window takes its keys as text but runs no binding on them (Tab, Return, a
+# button's space).
 type_keys() {
-  if [ -n "$NATIVE" ]; then
-    timeout 30 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" send "$DESKTOP_DIR/pointer" \
-      type "$@"
-    return
-  fi
-  timeout 30 $DESKTOP_AS wtype -k Shift_L "$@"
+  timeout 30 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" send "$DESKTOP_DIR/pointer" \
+    type "$@"
 }
 
 # desktop_screenshot FILE: the whole screen, through the compositor.

@@ -137,8 +137,7 @@ case_keys_of_the_compositors_keyboard() {
   local win
   win=$(start)
   # Keys go to the window that has the keyboard focus: sway gives it at the map, XWayland a
-  # moment later. Each wtype brings a keyboard map of its own: the next keys wait for the last
-  # ones' effect.
+  # moment later. The next keys wait for the last ones' effect.
   expect_eq "the window becomes active" "$(screen_reader_line "frame: " "frame: Form1, active: True")" \
     "frame: Form1, active: True"
   type_keys -k Tab
