@@ -386,7 +386,7 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName,
             .append(" of the component ")
             .append(c.name)
             .append(" is not declared: include its header before FORM_CLASS");
-    out.append("  static_assert(::classlib::IsDeclaredClass<::")
+    out.append("  static_assert(::classlib::kDeclaredClass<::")
         .append(c.className)
         .append(">, ")
         .append(CppStringLiteral(message))
@@ -395,7 +395,7 @@ std::string WriteFormBindings(std::string_view text, std::string_view textName,
   out.append("  namespace { \\\n");
   std::vector<std::string> componentNames;
   for (const auto& c : collected.components) componentNames.push_back(c.name);
-  AppendTable(out, "TFieldInfo", fields, "Field", form, componentNames);
+  AppendTable(out, "TFieldInfo", fields, "BoundField", form, componentNames);
   std::vector<std::string> handlerNames;
   for (const auto& h : collected.handlers) handlerNames.push_back(h.name);
   AppendTable(out, "THandlerInfo", handlers, "Handler", form, handlerNames);

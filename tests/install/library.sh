@@ -546,6 +546,9 @@ case_example_build_fails_where_a_fault_is() {
     check "$name: ... and makes no program" $?
     cp "$CASE_DIR/pristine/TTallyForm.txt" "$CASE_DIR/pristine/TallyForm.cpp" "$copy/"
   done
+  # A class the program does not have is that one error: the fields of it add none.
+  expect_eq "class_the_program_does_not_have: ... and only there" \
+    "$(grep -c ': error: ' "$CASE_DIR/class_the_program_does_not_have.log")" 1
   cmake --build "$tree" >"$CASE_DIR/restored.log" 2>&1
   check "put back, the example builds again in the same tree" $? "$(tail -5 "$CASE_DIR/restored.log")"
 
