@@ -1,7 +1,10 @@
 // Any text that compiles, checked and read with a probe program's classes: the check faults it
 // exactly when reading fails, and its first fault is where reading stopped (the same message,
 // at or before the byte reading stopped at), so that the check and reading cannot disagree.
+// Only components named as one before them in their owner are the check's own faults, which
+// reading does not stop at.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TStreamToRead checked{stream, &first};
     ReadComponents(*root, std::span(&checked, 1));
   }
-  const bool faulted = !CheckDescription(text, rootClass, THandlerCheck::Bound).empty();
+  const auto faults = CheckDescription(text, rootClass, THandlerCheck::Bound);
+  const bool faulted = !std::ranges::all_of(faults, IsNamesakeFault);
 
   if (faulted != failure.has_value()) std::abort();
   if (first.message != failure) std::abort();

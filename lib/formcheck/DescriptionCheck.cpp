@@ -22,6 +22,9 @@ namespace classlib {
 
 namespace {
 
+// The end of a namesake's fault, which tells it from reading's own.
+constexpr std::string_view kNamesakeReason = "\": names that differ only in case are the same name";
+
 using Kind = TReadFault::TKind;
 
 // What each property kind takes, for the message of a value it refuses.
@@ -336,7 +339,7 @@ std::vector<TTextFault> Check(std::string_view text, const TClassInfo* root,
                      .append(std::to_string(formtext::PlaceInText(text, namesake.first->at).line))
                      .append(" by \"")
                      .append(namesake.first->name)
-                     .append("\": names that differ only in case are the same name"));
+                     .append(kNamesakeReason));
   // The text is the description of the form class its file names.
   if (fieldsFilled && root && !SameText(named.rootClass, root->name))
     faults.Fault(rootAt, std::string("The root class \"")
@@ -394,6 +397,10 @@ std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo
                                          THandlerCheck handlers, size_t limit,
                                          const std::filesystem::path& folder) {
   return Check(text, &root, root.name, handlers, limit, folder);
+}
+
+bool IsNamesakeFault(const TTextFault& fault) {
+  return fault.message.ends_with(kNamesakeReason);
 }
 
 std::string FaultLines(const std::string& path, std::string_view text,

@@ -25,7 +25,9 @@ enum class THandlerCheck { Bound, Unchecked };
 
 // Checks a form text by reading its description as a program reads it into a root of class
 // `root`, with the reader's own rules (see TReadFaults): every fault that reading would stop at,
-// in text order, up to `limit` of them and a last line that counts the rest. A text that does
+// in text order, up to `limit` of them and a last line that counts the rest; and, though reading
+// does not stop at it, each component whose owner has one of the same name, ASCII case ignored
+// (reading finds the first by that name, never the second). A text that does
 // not compile has its syntax fault alone. A form class reads the descriptions of its ancestor
 // classes from the resources first, as it does when it is made, so that an inherited record
 // finds the component reading finds. Each fault says what would be taken in its place: the
@@ -35,6 +37,10 @@ constexpr size_t kFaultLimit = 50;
 std::vector<TTextFault> CheckDescription(std::string_view text, const TClassInfo& root,
                                          THandlerCheck handlers, size_t limit = kFaultLimit,
                                          const std::filesystem::path& folder = {});
+
+// Whether a fault is of a component named as one before it in its owner: the fault of the check
+// that reading does not stop at.
+bool IsNamesakeFault(const TTextFault& fault);
 
 // The faults as tools print them: "PATH:LINE:COLUMN: message", one a line ("PATH: message" for a
 // line without a place).

@@ -268,12 +268,25 @@ TEST(Check, NamesakesAndAComponentOfAnotherClassAreFaultsAtTheirRecords) {
                        CheckDescription(nested, TForm::classInfo, THandlerCheck::Unchecked)),
             "F.txt:6:3: Component name \"l\" is taken at line 3 by \"L\": names that differ only "
             "in case are the same name\n");
+  // One name twice, exactly: reading reads both, and finds the first by the name. The check's
+  // own fault, the one reading does not stop at.
+  const char* same = "TForm Form1 {\n  TPanel Panel1 {\n  }\n  TPanel Panel1 {\n  }\n}\n";
+  const auto sameFaults = CheckDescription(same, TForm::classInfo, THandlerCheck::Unchecked);
+  EXPECT_EQ(FaultLines("F.txt", same, sameFaults),
+            "F.txt:4:3: Component name \"Panel1\" is taken at line 2 by \"Panel1\": names that "
+            "differ only in case are the same name\n");
+  ASSERT_FALSE(sameFaults.empty());
+  EXPECT_TRUE(IsNamesakeFault(sameFaults[0]));
+  TForm read(nullptr);
+  EXPECT_EQ(ReadStream(read, formtext::CompileText(same)), "");
+  EXPECT_EQ(read.ComponentCount(), 2);
   const char* changed =
       "TForm1 Form1 {\n  TButton Button1 {\n    OnClick = Button1Click\n  }\n"
       "  TLabel Edit1 {\n  }\n}\n";
   EXPECT_EQ(FaultLines("F.txt", changed, CheckFormText(changed, "TForm1")),
             "F.txt:5:3: Component \"Edit1\" is a TLabel, and the field \"Edit1\" of TForm1 holds a "
             "TEdit\n");
+  EXPECT_FALSE(IsNamesakeFault(CheckFormText(changed, "TForm1").at(0)));
 }
 
 // A program that follows its texts knows the text it read last: a component renamed by a save,
