@@ -5,6 +5,8 @@
 # project's own builds.
 # Usage: headers-alone.sh SOURCE-DIR COMPILER...
 #   GENERATED_HEADERS: folders of headers that the build writes (form bindings), ":" between
+#   INSTALLED_HEADERS: folders of headers, ":" between, that another check compiles alone where
+#     they are installed; left out here
 #   HEADERS_STAMP: a file that keeps what the last passing run checked (the headers, the flags,
 #     the compilers); a run that finds the same compiles nothing again
 set -u
@@ -34,7 +36,10 @@ compile_alone() {
 }
 export -f compile_alone
 
-headers=$(cd "$source" && find lib app forms tools tests bench fuzz examples -name '*.h' | sort)
+IFS=: read -ra installed <<<"${INSTALLED_HEADERS:-}"
+skipped=()
+for dir in "${installed[@]}"; do skipped+=(-path "$dir/*" -prune -o); done
+headers=$(cd "$source" && find lib app forms tools tests bench fuzz examples "${skipped[@]}" -name '*.h' -print | sort)
 count=$(wc -l <<<"$headers")
 stamp=${HEADERS_STAMP:-}
 key=$( (cd "$source" && xargs sha256sum <<<"$headers"; cat "$0"
