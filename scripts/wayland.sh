@@ -343,11 +343,23 @@ native_title() {
 wait_view() {
   wait_found "$1" "${3:-20}" desktop_view "$1" "$2" && return 0
   [ -z "$NATIVE" ] || return 1
-  local window
+  local window width height
   window=$(visible_window "$1" "$2")
   [ -n "$window" ] || return 1
   echo "XWayland maps window $window ($(timeout 10 $DESKTOP_AS xprop -id "$window" WM_STATE 2>&1 |
     tr -s '\n\t' '  ')), but $COMPOSITOR does not show it after ${3:-20} s" >&2
+  # A missed map (see start_program) is mended by the window's next frame: a size a pixel wider
+  # and back again makes the program draw it.
+  read -r width height <<<"$(timeout 10 $DESKTOP_AS xwininfo -id "$window" 2>/dev/null |
+    awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')"
+  if [ -n "$height" ]; then
+    timeout 10 $DESKTOP_AS xdotool windowsize "$window" $((width + 1)) "$height" 2>/dev/null
+    timeout 10 $DESKTOP_AS xdotool windowsize "$window" "$width" "$height" 2>/dev/null
+    if wait_found "$1" 10 desktop_view "$1" "$2"; then
+      echo "... and shows it once it has drawn again" >&2
+      return 0
+    fi
+  fi
   return 3
 }
 # view_of WIN: what desktop_view prints of the program's X window WIN, under the title it has now.
@@ -382,11 +394,12 @@ visible_window() {
 # Wayland), and now and then (once in about 300 starts here) the window's first frame is
 # committed before the pairing is done: the view is then never mapped, until the window draws
 # again, which a window left alone does not. The program has done its part (XWayland shows the
-# window mapped, in the normal state); as a person would, the program is started once more,
-# and the reason is said on standard error.
+# window mapped, in the normal state): wait_view has it draw again; where even that shows
+# nothing, as a person would, the program is started once more (seen twice in a row once, on 2
+# busy cores), and the reason is said on standard error.
 start_program() {
   local attempt pid view status
-  for attempt in 1 2; do
+  for attempt in 1 2 3; do
     pid=$(RUN_AS="$DESKTOP_AS ${RUN_AS:-}" launch "$@")
     status=0
     view=$(wait_view "$pid" "${RUN_WINDOW:-Form1}" "${RUN_WAIT:-30}") || status=$?
@@ -396,7 +409,7 @@ start_program() {
       echo "$view"
       return 0
     fi
-    if [ "$status" != 3 ] || [ "$attempt" = 2 ]; then
+    if [ "$status" != 3 ] || [ "$attempt" = 3 ]; then
       has_ended "$pid" &&
         echo "$1 ended with status $(cat "$RUNS/$pid.status") before its window showed" >&2
       return 1
