@@ -41,18 +41,28 @@ double SecondsToFree(int count) {
   return took;
 }
 
+// Under an emulator, making the windowed buttons (GTK 2's own cost, which grows faster than their
+// number) takes a minute and a half at full size: the same ratio is measured at a quarter of it.
+#ifdef GUI_TESTS_EMULATED
+constexpr int kFewToFree = 250;
+#else
+constexpr int kFewToFree = 1000;
+#endif
+
 TEST(Closing, FreeingAShownFormCostsTimeLinearInItsControls) {
-  const TScaling t = BestOfThree(SecondsToFree, 1000, 4000);
+  const TScaling t = BestOfThree(SecondsToFree, kFewToFree, 4 * kFewToFree);
   // Linear gives 4; a pass over the siblings per control gives 16.
 #if GTK_CHECK_VERSION(3, 0, 0)
   // GTK 3 goes through the siblings of a child it takes off (their styles depend on their
   // places): about 9 here, GTK 3's own. What the library adds to it is measured on GTK 2.
   if (t.Ratio() >= 8) GTEST_SKIP() << "GTK 3's own cost of many siblings: " << t.Ratio();
 #endif
-  EXPECT_LT(t.Ratio(), 8) << t.small << " s for 1000, " << t.big << " s for 4000";
-  RecordProperty("seconds_1000", std::to_string(t.small));
-  RecordProperty("seconds_4000", std::to_string(t.big));
-  std::printf("freeing 1000 controls: %.4f s, 4000: %.4f s\n", t.small, t.big);
+  EXPECT_LT(t.Ratio(), 8) << t.small << " s for " << kFewToFree << ", " << t.big << " s for "
+                          << 4 * kFewToFree;
+  RecordProperty("seconds_" + std::to_string(kFewToFree), std::to_string(t.small));
+  RecordProperty("seconds_" + std::to_string(4 * kFewToFree), std::to_string(t.big));
+  std::printf("freeing %d controls: %.4f s, %d: %.4f s\n", kFewToFree, t.small, 4 * kFewToFree,
+              t.big);
 }
 
 // A shown form, then `count` labels added to it one by one, as a program that fills a window
