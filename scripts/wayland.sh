@@ -5,9 +5,10 @@
 # belongs to an ordinary user made for it (DESKTOP_USER), otherwise to whoever runs it.
 # Everything a person does there goes through the compositor's own protocols: the pointer
 # through its virtual-pointer protocol (wayvnc, which a few lines of VNC reach over a UNIX
-# socket), the keys through its virtual-keyboard protocol (the same VNC server's keyboard), screenshots through its
-# screen-copy protocol (grim), closing through its own command (sway) or the foreign-toplevel
-# protocol (wlrctl, for labwc). X tools only read: where XWayland has the window and its pointer.
+# socket), the keys through its virtual-keyboard protocol (the same VNC server's keyboard),
+# screenshots through its screen-copy protocol (grim), closing through its own command (sway) or
+# the foreign-toplevel protocol (wlrctl, for labwc). X tools only read: where XWayland has the
+# window and its pointer.
 # A GTK 3 program (HELLOPI_TOOLKIT=gtk3) is a Wayland client of its own: its desktop has no
 # XWayland and no DISPLAY, and its windows are the compositor's views, found by title and
 # process; what is inside them is told by AT-SPI, in the window's own coordinates.
@@ -481,13 +482,14 @@ pointer_moved_to() {
     [ $((y - $2)) -ge -1 ] && [ $((y - $2)) -le 1 ]
 }
 
-# type_keys WTYPE-ARGUMENTS...: keys through the compositor's virtual keyboard, to the window
-# that has the focus: the VNC server's one keyboard, whose map stays for the whole session
-# (rfb-input.py). A keyboard made for each few keys with a map of its own (wtype's) loses keys
-# on their way through XWayland now and then, even with a Shift sent first (seen with labwc:
-# after Ctrl+End, the text typed next replaced the whole memo, as Ctrl+A before it would have),
-# and a native GTK 3 window takes its keys as text but runs no binding on them (Tab, Return, a
-# button's space).
+# type_keys WORD...: keys through the compositor's virtual keyboard, to the window that has the
+# focus, written as wtype takes them ("-k NAME" a key, "-M MOD"/"-m MOD" a modifier pressed and
+# released, any other word typed as text). They go through the VNC server's one keyboard, whose
+# map stays for the whole session (rfb-input.py). A keyboard made for each few keys with a map
+# of its own (wtype's) loses keys on their way through XWayland now and then, even with a Shift
+# sent first (seen with labwc: after Ctrl+End, the text typed next replaced the whole memo, as
+# Ctrl+A before it would have), and a native GTK 3 window takes its keys as text but runs no
+# binding on them (Tab, Return, a button's space).
 type_keys() {
   timeout 30 $DESKTOP_AS /usr/bin/python3 "$DESKTOP_DIR/rfb-input.py" send "$DESKTOP_DIR/pointer" \
     type "$@"
